@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QtTest>
@@ -234,6 +235,36 @@ private slots:
         QCOMPARE(resultBox(w)->verticalScrollBar()->value() > scrolled, scrolls);
         QCOMPARE(QApplication::clipboard()->text(), copies ? lines.join('\n') : QStringLiteral("剪贴板"));
         QCOMPARE(query(w)->text(), QStringLiteral("围棋"));
+    }
+
+    // Composing while the result box has the focus is typing into the query: the
+    // composition stands by the query box and replaces the query once committed.
+    void composingInTheResultBox()
+    {
+        QWidget* w = openPoems();
+        typeChinese(query(w), "渔瓮");
+        resultBox(w)->setFocus();
+        QInputMethodQueryEvent where(Qt::ImEnabled | Qt::ImCursorRectangle);
+        QApplication::sendEvent(resultBox(w), &where);
+        QVERIFY(where.value(Qt::ImEnabled).toBool());
+        const QRect caret = where.value(Qt::ImCursorRectangle).toRect().translated(resultBox(w)->mapTo(w, QPoint()));
+        QVERIFY(query(w)->geometry().contains(caret.center()));
+
+        QInputMethodEvent open(QStringLiteral("chun"), {});
+        QApplication::sendEvent(resultBox(w), &open);
+        QCOMPARE(query(w)->text(), QString()); // the query is replaced, as by a typed key
+        QCOMPARE(result(w), QString());
+        QCOMPARE(w->focusWidget(), resultBox(w));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("春"));
+        QApplication::sendEvent(resultBox(w), &commit);
+        QCOMPARE(query(w)->text(), QStringLiteral("春"));
+        int first = 0;
+        while (!entry(first).contains(QStringLiteral("春")))
+            ++first;
+        QCOMPARE(result(w), entry(first));
+        QCOMPARE(w->focusWidget(), query(w));
+        QCOMPARE(query(w)->selectedText(), QStringLiteral("春"));
     }
 
     void keepOnTopBox()
