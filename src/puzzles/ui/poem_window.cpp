@@ -131,9 +131,15 @@ void PoemWindow::answerForQuery(QInputMethodQueryEvent& e) const
 
 void PoemWindow::composeIntoQuery(QInputMethodEvent* e)
 {
-    // The composition starts as a typed key would: over the whole query, which it replaces.
-    if (!m_composing)
+    if (!m_composing) {
+        // An empty event (an input method resetting itself) composes nothing.
+        if (e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0) {
+            e->accept();
+            return;
+        }
+        // The composition starts as a typed key would: over the whole query, which it replaces.
         m_query->selectAll();
+    }
     QCoreApplication::sendEvent(m_query, e);
     m_composing = !e->preeditString().isEmpty();
     // Once it is committed (or given up), the focus goes to the query, as after a key.

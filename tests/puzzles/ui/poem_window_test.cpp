@@ -294,6 +294,10 @@ private slots:
         const QRect caret = where.value(Qt::ImCursorRectangle).toRect().translated(resultBox(w)->mapTo(w, QPoint()));
         QVERIFY(query(w)->geometry().contains(caret.center()));
 
+        QInputMethodEvent reset; // some input methods send one as a box gets the focus
+        QApplication::sendEvent(resultBox(w), &reset);
+        QCOMPARE(w->focusWidget(), resultBox(w));
+        QCOMPARE(query(w)->text(), QStringLiteral("渔瓮"));
         QInputMethodEvent open(QStringLiteral("chun"), {});
         QApplication::sendEvent(resultBox(w), &open);
         QCOMPARE(query(w)->text(), QString()); // the query is replaced, as by a typed key
