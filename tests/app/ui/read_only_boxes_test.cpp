@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -79,10 +78,15 @@ const char* handoverTarget(const QString& name)
     return nullptr;
 }
 
-QSet<QString>& checked()
+// Read-only boxes the walk must reach in a window: the ones players reported.
+QStringList reported(int form)
 {
-    static QSet<QString> names;
-    return names;
+    switch (form) {
+    case 3: return {"Text2"};          // 密道's result box
+    case 14: return {"Text2"};         // 战神箱's tips
+    case 16: return {"Text2", "Text6"}; // the hot-key line and its channel
+    default: return {};
+    }
 }
 
 } // namespace
@@ -125,11 +129,12 @@ private slots:
         QPointer<QWidget> w = form == ui::kMainForm ? main : ui::forms().showModeless(form);
         QVERIFY(w);
         const QString window = w->objectName();
+        QStringList missing = reported(form);
         for (const QPointer<QWidget> box : w->findChildren<QWidget*>()) {
             if (!w || !box || !isReadOnlyBox(box))
                 continue;
             const QString name = window + QLatin1Char('/') + box->objectName();
-            checked().insert(name);
+            missing.removeAll(box->objectName());
             const char* target = handoverTarget(name);
             if (!box->isVisibleTo(w) || !box->isEnabled())
                 continue; // nothing composes into a box the player cannot reach
@@ -153,13 +158,7 @@ private slots:
             query->setText(QStringLiteral("中"));
             QVERIFY2(readOnlyText(box) == shown, qPrintable(name + " holds " + shown));
         }
-    }
-
-    // The boxes found that the reports name, so the walk above reaches them.
-    void theWalkFindsTheBoxes()
-    {
-        for (const char* name : {"Form3/Text2", "Form14/Text2", "Form16/Text2", "Form16/Text6"})
-            QVERIFY2(checked().contains(QLatin1String(name)), name);
+        QVERIFY2(missing.isEmpty(), qPrintable("not found: " + missing.join(' ')));
     }
 };
 
