@@ -10,6 +10,7 @@
 #include <array>
 
 class QCheckBox;
+class QInputMethodEvent;
 class QComboBox;
 class QLineEdit;
 class QRadioButton;
@@ -31,6 +32,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void insertFromMimeData(const QMimeData* source) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 };
 
 class HotkeyWindow : public ::ui::FormWindow {

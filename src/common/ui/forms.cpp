@@ -2,6 +2,7 @@
 
 #include "common/ui/icons.h"
 #include "common/ui/placement.h"
+#include "common/ui/read_only_boxes.h"
 #include "common/ui/twips.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,7 @@ FormWindow::FormWindow(int number, QWidget* parent) : QWidget(parent, Qt::Window
     setObjectName(QStringLiteral("Form%1").arg(number));
     setWindowIcon(programIcon());
     keepPlaceWhenHidden(this); // hidden and shown again, a window comes back where it stood
+    guardReadOnlyBoxes();
     Forms::instance().constructing(this);
 }
 

@@ -2,11 +2,15 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/dc_button.h"
+#include "common/ui/read_only_boxes.h"
 #include "common/ui/twips.h"
 #include "platform/ui/window_order.h"
 #include "puzzles/ui/lookup_field.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 
@@ -29,6 +33,9 @@ PoemWindow::PoemWindow() : FormWindow(kNumber)
     m_result->setTabChangesFocus(true);
     ::ui::placeTw(m_result, 120, 555, 4575, 3015);
     m_result->installEventFilter(this);
+    // What is composed in the result box goes to the query, like a typed key.
+    ::ui::setOwnInputMethod(m_result);
+    m_result->setAttribute(Qt::WA_InputMethodEnabled);
 
     const char* arrows[] = {"↑", "↓"};
     for (int i = 0; i < 2; ++i) {
@@ -93,8 +100,51 @@ bool PoemWindow::eventFilter(QObject* watched, QEvent* e)
             m_query->clear();
         focusQuery();
         return true;
+    } else if (watched == m_result && e->type() == QEvent::InputMethodQuery) {
+        answerForQuery(*static_cast<QInputMethodQueryEvent*>(e));
+        return true;
+    } else if (watched == m_result && e->type() == QEvent::InputMethod) {
+        composeIntoQuery(static_cast<QInputMethodEvent*>(e));
+        return true;
     }
     return FormWindow::eventFilter(watched, e);
+}
+
+void PoemWindow::answerForQuery(QInputMethodQueryEvent& e) const
+{
+    // The input method composes in the query box while the result box keeps the focus, so
+    // it is told about the query box: that it takes text, where its caret stands.
+    const QPoint offset = m_query->mapTo(this, QPoint(0, 0)) - m_result->mapTo(this, QPoint(0, 0));
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto q = static_cast<Qt::InputMethodQuery>(1u << bit);
+        if (!(e.queries() & q))
+            continue;
+        QVariant v = m_query->inputMethodQuery(q);
+        if (v.typeId() == QMetaType::QRect)
+            v = v.toRect().translated(offset);
+        else if (v.typeId() == QMetaType::QRectF)
+            v = v.toRectF().translated(offset);
+        e.setValue(q, v);
+    }
+    e.accept();
+}
+
+void PoemWindow::composeIntoQuery(QInputMethodEvent* e)
+{
+    if (!m_composing) {
+        // An empty event (an input method resetting itself) composes nothing.
+        if (e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0) {
+            e->accept();
+            return;
+        }
+        // The composition starts as a typed key would: over the whole query, which it replaces.
+        m_query->selectAll();
+    }
+    QCoreApplication::sendEvent(m_query, e);
+    m_composing = !e->preeditString().isEmpty();
+    // Once it is committed (or given up), the focus goes to the query, as after a key.
+    if (!m_composing)
+        focusQuery();
 }
 
 bool PoemWindow::typesIntoQuery(const QKeyEvent& k)

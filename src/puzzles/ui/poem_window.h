@@ -9,6 +9,8 @@
 #include <array>
 
 class QCheckBox;
+class QInputMethodEvent;
+class QInputMethodQueryEvent;
 class QKeyEvent;
 class QPlainTextEdit;
 
@@ -36,6 +38,8 @@ private:
     void checkClicked(int index, bool checked);
     void display(const PoemView& v);
     void focusQuery();
+    void answerForQuery(QInputMethodQueryEvent& e) const;
+    void composeIntoQuery(QInputMethodEvent* e);
     static bool typesIntoQuery(const QKeyEvent& k);
 
     PoemSearch m_search;
@@ -45,6 +49,7 @@ private:
     std::array<::ui::DcButton*, 2> m_arrows{}; // Command2(0) ↑, (1) ↓
     QCheckBox* m_keepOnTop = nullptr;     // Check1(0)
     QCheckBox* m_nonConsecutive = nullptr; // Check1(2)
+    bool m_composing = false; // a composition begun in the result box is open in the query
 };
 
 } // namespace puzzles::ui

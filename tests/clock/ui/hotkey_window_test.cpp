@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -251,6 +252,47 @@ private slots:
         // Characters beyond the basic plane count as one each and are never cut in half.
         message(w)->setPlainText(QString::fromUcs4(U"😀").repeated(300));
         QCOMPARE(mirror(w), QString::fromUcs4(U"😀").repeated(255));
+    }
+
+    // A word an input method commits at the cap takes only the room left; the message
+    // already written stays whole.
+    void commitAtTheCap_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("selected"); // characters selected after the caret
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<QString>("expected");
+        const QString a254 = QString(254, QLatin1Char('a'));
+        const QString a253 = QString(253, QLatin1Char('a'));
+        QTest::newRow("254 + Z, full, at the start") << a254 + "Z" << 0 << 0 << "中" << a254 + "Z";
+        QTest::newRow("254, at the start") << a254 << 0 << 0 << "中国" << "中" + a254;
+        QTest::newRow("253, caret at 10") << a253 << 10 << 0 << "中国人" << a253.left(10) + "中国" + a253.mid(10);
+        QTest::newRow("255, over a selection of 2") << a254 + "Z" << 10 << 2 << "中国人" << a254.left(10) + "中国" + a254.mid(12) + "Z";
+        QTest::newRow("253, beyond the basic plane") << a253 << 10 << 0 << QString::fromUcs4(U"😀𠀀𠀁")
+                                                  << a253.left(10) + QString::fromUcs4(U"😀𠀀") + a253.mid(10);
+    }
+    void commitAtTheCap()
+    {
+        QFETCH(QString, written);
+        QFETCH(int, caret);
+        QFETCH(int, selected);
+        QFETCH(QString, commit);
+        QFETCH(QString, expected);
+        HotkeyWindow* w = open();
+        message(w)->setPlainText(written);
+        message(w)->setFocus();
+        QTextCursor c = message(w)->textCursor();
+        c.setPosition(caret);
+        c.setPosition(caret + selected, QTextCursor::KeepAnchor);
+        message(w)->setTextCursor(c);
+        QInputMethodEvent preedit(QStringLiteral("zhong"), {});
+        QApplication::sendEvent(message(w), &preedit);
+        QInputMethodEvent e;
+        e.setCommitString(commit);
+        QApplication::sendEvent(message(w), &e);
+        QCOMPARE(message(w)->toPlainText(), expected);
+        QCOMPARE(mirror(w), expected);
     }
 
     void literalKeySyntaxIsTypedAsItIs()

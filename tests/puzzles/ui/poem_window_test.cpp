@@ -11,8 +11,12 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 namespace {
@@ -33,6 +37,47 @@ void typeChinese(QWidget* target, const QString& text)
         QInputMethodEvent e;
         e.setCommitString(QString(c));
         QApplication::sendEvent(target, &e);
+    }
+}
+
+// Runs a program of the desktop (xdotool, fcitx5-remote) and gives its output.
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000))
+        qWarning("%s did not finish", qPrintable(program));
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// Keys pressed on the X server, as the player's keyboard sends them to the input method.
+void pressKeys(const QStringList& keys) { run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys); }
+
+// The state fcitx5 gives the input context that has the focus: 1 off, 2 composing.
+QString inputMethodState() { return run(QStringLiteral("fcitx5-remote"), {}); }
+
+// The composition an input method shows in a box, as the box last received it.
+class PreeditWatch : public QObject {
+public:
+    explicit PreeditWatch(QWidget* box) { box->installEventFilter(this); }
+    QString shown;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::InputMethod)
+            shown = static_cast<QInputMethodEvent*>(e)->preeditString();
+        return false;
+    }
+};
+
+// The first entry that holds every one of the characters.
+QString firstEntryWith(const QString& chars)
+{
+    for (int i = 0;; ++i) {
+        const QString e = entry(i);
+        if (std::all_of(chars.begin(), chars.end(), [&](QChar c) { return e.contains(c); }))
+            return e;
     }
 }
 
@@ -234,6 +279,77 @@ private slots:
         QCOMPARE(resultBox(w)->verticalScrollBar()->value() > scrolled, scrolls);
         QCOMPARE(QApplication::clipboard()->text(), copies ? lines.join('\n') : QStringLiteral("剪贴板"));
         QCOMPARE(query(w)->text(), QStringLiteral("围棋"));
+    }
+
+    // Composing while the result box has the focus is typing into the query: the
+    // composition stands by the query box and replaces the query once committed.
+    void composingInTheResultBox()
+    {
+        QWidget* w = openPoems();
+        typeChinese(query(w), "渔瓮");
+        resultBox(w)->setFocus();
+        QInputMethodQueryEvent where(Qt::ImEnabled | Qt::ImCursorRectangle);
+        QApplication::sendEvent(resultBox(w), &where);
+        QVERIFY(where.value(Qt::ImEnabled).toBool());
+        const QRect caret = where.value(Qt::ImCursorRectangle).toRect().translated(resultBox(w)->mapTo(w, QPoint()));
+        QVERIFY(query(w)->geometry().contains(caret.center()));
+
+        QInputMethodEvent reset; // some input methods send one as a box gets the focus
+        QApplication::sendEvent(resultBox(w), &reset);
+        QCOMPARE(w->focusWidget(), resultBox(w));
+        QCOMPARE(query(w)->text(), QStringLiteral("渔瓮"));
+        QInputMethodEvent open(QStringLiteral("chun"), {});
+        QApplication::sendEvent(resultBox(w), &open);
+        QCOMPARE(query(w)->text(), QString()); // the query is replaced, as by a typed key
+        QCOMPARE(result(w), QString());
+        QCOMPARE(w->focusWidget(), resultBox(w));
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("春"));
+        QApplication::sendEvent(resultBox(w), &commit);
+        QCOMPARE(query(w)->text(), QStringLiteral("春"));
+        int first = 0;
+        while (!entry(first).contains(QStringLiteral("春")))
+            ++first;
+        QCOMPARE(result(w), entry(first));
+        QCOMPARE(w->focusWidget(), query(w));
+        QCOMPARE(query(w)->selectedText(), QStringLiteral("春"));
+    }
+
+    // Pinyin through a real input method (fcitx5 on the X display; the desktop test sets it
+    // up): committed in the query it searches, and composed while the result box has the
+    // focus it goes to the query, never into the result box.
+    void pinyinThroughFcitx()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
+            QSKIP("needs an X display with fcitx5 running");
+        QWidget* w = openPoems();
+        QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("1"), 20000); // the query's context is known
+        pressKeys({"ctrl+space"}); // the trigger key the test's configuration gives
+        QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("2"), 10000);
+
+        PreeditWatch composing(query(w));
+        pressKeys({"m", "i", "n", "g", "y", "u", "e"});
+        QTRY_VERIFY(composing.shown.size() >= 6);
+        QCOMPARE(query(w)->text(), QString()); // no search on the letters of an open pinyin
+        pressKeys({"space"});
+        QTRY_COMPARE(query(w)->text(), QStringLiteral("明月"));
+        QVERIFY2(result(w).startsWith(QStringLiteral("《出塞》")), qPrintable(result(w)));
+        const QString shown = result(w);
+
+        // Into the result box: the pinyin opens over the query, which it replaces.
+        QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(QApplication::focusWidget(), resultBox(w));
+        pressKeys({"c", "h", "u", "n", "f", "e", "n", "g"});
+        QTRY_VERIFY(composing.shown.size() >= 7); // shown in the query box
+        QCOMPARE(query(w)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), resultBox(w));
+        QCOMPARE(resultBox(w)->document()->firstBlock().layout()->preeditAreaText(), QString());
+        QCOMPARE(result(w), QString());
+        pressKeys({"space"});
+        QTRY_COMPARE(query(w)->text(), QStringLiteral("春风"));
+        QCOMPARE(result(w), firstEntryWith(QStringLiteral("春风")));
+        QVERIFY(!result(w).contains(shown));
+        QTRY_COMPARE(QApplication::focusWidget(), query(w));
     }
 
     void keepOnTopBox()

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Chinese through a real input method: fcitx5 with pinyin, on a D-Bus session bus and in
+# a home of this run's own, under Xvfb with openbox. In 密道 (the window test's case, run
+# here on the xcb platform with fcitx5's Qt module, where it must pass rather than be
+# skipped) pinyin typed with key presses and committed in the query finds 《出塞》, and
+# pinyin typed while the result box has the focus goes to the query, whose search the
+# result box then shows; the typed word never enters the result box.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
+start_window_manager
+
+window_test="$(dirname "$program")/../tests/test_puzzles_ui_poem_window_test"
+[ -x "$window_test" ] || fail "no window test at $window_test"
+
+# fcitx5 reads and writes its configuration under this run's home only: the keyboard and
+# pinyin as the input methods, Ctrl+Space switching between them.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'EOF'
+[Hotkey]
+EnumerateWithTriggerKeys=True
+
+[Hotkey/TriggerKeys]
+0=Control+space
+
+[Behavior]
+ShareInputState=No
+EOF
+
+bus=$(dbus-daemon --session --fork --address="unix:path=$work/im-bus" --print-pid=1) || fail "no D-Bus session bus"
+pids+=("$bus")
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+fcitx5 --disable=notificationitem,notifications,kimpanel,wayland,waylandim,ibusfrontend,fcitx4frontend,xim,clipboard \
+  >fcitx5.log 2>&1 &
+pids+=($!)
+# Ready once it answers on the bus (it prints the state of the focused context, 0 for none).
+wait_until 30 fcitx5-remote || { cat fcitx5.log; fail "fcitx5 did not come up on the session bus"; }
+
+out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$window_test" pinyinThroughFcitx 2>&1)" || {
+  echo "$out"
+  cat fcitx5.log
+  exit 1
+}
+echo "$out"
+grep -q '^PASS   : PoemWindowTest::pinyinThroughFcitx()' <<<"$out" || fail "not run"
+echo "1 passed, 0 failed"
