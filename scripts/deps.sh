@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth openbox trayer xdotool x11-utils x11-xserver-utils
   xfwm4 metacity dbus-daemon # the tray tests run under these window managers as well; xfwm4 needs a session bus
+  xfce4-panel xfconf libglib2.0-bin procps # a status notifier tray: the Xfce panel, its settings daemon, gdbus, pgrep
 )
 packages+=("$@") # more for one script (scripts/fuzz.sh asks for clang)
 missing=()
