@@ -5,7 +5,8 @@
 # work directory through the settings daemon on that bus). Minimising hides the main
 # window behind an item registered with the panel's status notifier watcher; the panel's
 # own click on the icon brings it back where it stood, and so does a double click, once,
-# for good. The menu the item hands the panel holds 计算器, 召唤兽加点 and 关闭: 召唤兽加点
+# for good. The right button pops up the menu the item hands the panel, which holds
+# 计算器, 召唤兽加点 and 关闭 (read and clicked over D-Bus, com.canonical.dbusmenu): 召唤兽加点
 # opens the beast attribute window, which goes behind an item of its own and comes back
 # where it stood, and whose close brings the main window back where it stood; 计算器
 # brings the main window back, and 关闭 ends the program.
@@ -90,12 +91,22 @@ tray_area() {
   done
   return 1
 }
-click_item() { # repeat
+click_item() { # button, repeat
   local area
   wait_until 20 tray_area || fail "the panel shows no icon to click"
   area=$(tray_area)
   # The pointer comes onto the icon from elsewhere, as a player's does.
-  xdotool mousemove 960 1000 mousemove --window "$area" 13 13 click --repeat "$1" --delay 120 1
+  xdotool mousemove 960 1000 mousemove --window "$area" 13 13 click --repeat "$2" --delay 120 "$1"
+}
+# The menu the notification area pops up: a window of its own on screen, over the
+# others, at least three items high (a tooltip is one line).
+popup_menu_open() {
+  local w
+  for w in $(xdotool search --onlyvisible --classname '^wrapper-2.0$' 2>/dev/null); do
+    xwininfo -id "$w" | awk '/Override Redirect State: yes/ { o = 1 } / Height:/ { h = $NF }
+      END { exit !(o && h >= 60) }' && return 0
+  done
+  return 1
 }
 
 # Minimising the window with the caption hides it behind an item of its own, which stays.
@@ -145,15 +156,23 @@ place=$(settled_place "$main_title")
 
 # The panel's click on the icon brings the window back.
 minimise_to_item "$main_title"
-click_item 1
+click_item 1 1
 back_from_item "$main_title" "$place" "a click on the icon"
 
 # A double click: back once, and it stays.
 minimise_to_item "$main_title"
-click_item 2
+click_item 1 2
 back_from_item "$main_title" "$place" "a double click on the icon"
 stays_false 2 main_hidden || fail "the double click's second click hid the window again"
 no_item "$main_title" || fail "the double click's second click put the item back"
+
+# The right button pops up the menu the item hands the panel, whose first entry, 计算器,
+# brings the window back.
+minimise_to_item "$main_title"
+click_item 3 1
+wait_until 20 popup_menu_open || fail "the right button popped up no menu"
+xdotool key --delay 150 Down Return
+back_from_item "$main_title" "$place" "计算器 in the menu of the right button"
 
 # The menu handed to the panel.
 minimise_to_item "$main_title"
@@ -169,7 +188,7 @@ main_hidden || fail "召唤兽加点 brought back the main window"
 pet_place=$(settled_place "$pet_title")
 minimise_to_item "$pet_title"
 main_hidden || fail "minimising the beast attribute window showed the main window"
-click_item 1
+click_item 1 1
 back_from_item "$pet_title" "$pet_place" "a click on its icon"
 pet=$(window_of "$pet_title")
 xdotool windowactivate --sync "$pet" key alt+F4 # the window manager asks the window to close
