@@ -45,8 +45,9 @@ TrayService::TrayKind TrayService::trayKindNow()
 {
     if (g_kindForTests)
         return *g_kindForTests;
-    // Qt's own test, asked the same way: off X11 it has no other tray than the D-Bus one,
-    // and platforms without a desktop (offscreen) have no tray at all.
+    // Qt's own test, asked the same way and just after it (the icon is made first): under
+    // Wayland it has no other tray than the D-Bus one, and platforms without a desktop
+    // (offscreen) have no tray at all.
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         return TrayKind::StatusNotifier;
@@ -97,7 +98,8 @@ void TrayService::activated(QSystemTrayIcon::ActivationReason reason)
     // second activation of a double click comes after the first has restored the window.
     if (m_busy || !iconShown())
         return;
-    const auto restoring = m_kind == TrayKind::StatusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
+    const auto restoring =
+        m_kind == TrayKind::StatusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
     if (reason == restoring) {
         if (m_restore)
             m_restore();
