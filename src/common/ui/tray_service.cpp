@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusInterface>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
 #include <QWidget>
@@ -11,16 +14,22 @@ namespace ui {
 
 namespace {
 std::optional<bool> g_trayForTests;
+std::optional<TrayService::TrayKind> g_kindForTests;
 }
 
 TrayService::TrayService(QWidget* window, QMenu* menu, std::function<void()> restore)
     : QObject(window), m_window(window), m_menu(menu), m_restore(std::move(restore)),
-      m_icon(new QSystemTrayIcon(this))
+      m_icon(new QSystemTrayIcon(this)), m_kind(trayKindNow())
 {
     m_window->installEventFilter(this);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayService::activated);
-    if (m_menu)
+    if (m_menu) {
         connect(m_menu, &QMenu::aboutToHide, this, [this] { m_busy = false; });
+        // An embedding tray would pop up a menu handed to it on the press of the right
+        // button; there the menu is popped up by activated(), on its release.
+        if (m_kind == TrayKind::StatusNotifier)
+            m_icon->setContextMenu(m_menu);
+    }
 }
 
 bool TrayService::trayAvailable()
@@ -31,6 +40,28 @@ bool TrayService::trayAvailable()
 }
 
 void TrayService::setTrayAvailableForTests(std::optional<bool> available) { g_trayForTests = available; }
+
+TrayService::TrayKind TrayService::trayKindNow()
+{
+    if (g_kindForTests)
+        return *g_kindForTests;
+    // Qt's own test, asked the same way and just after it (the icon is made first): under
+    // Wayland it has no other tray than the D-Bus one, and platforms without a desktop
+    // (offscreen) have no tray at all.
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        return TrayKind::StatusNotifier;
+    if (platform != QLatin1String("xcb"))
+        return TrayKind::Embedding;
+    const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
+    QDBusInterface watcher(watcherName, QStringLiteral("/StatusNotifierWatcher"), watcherName,
+                           QDBusConnection::sessionBus());
+    return watcher.isValid() && watcher.property("IsStatusNotifierHostRegistered").toBool()
+        ? TrayKind::StatusNotifier
+        : TrayKind::Embedding;
+}
+
+void TrayService::setTrayKindForTests(std::optional<TrayKind> kind) { g_kindForTests = kind; }
 
 bool TrayService::eventFilter(QObject* watched, QEvent* event)
 {
@@ -63,9 +94,13 @@ void TrayService::removeIcon() { m_icon->hide(); }
 
 void TrayService::activated(QSystemTrayIcon::ActivationReason reason)
 {
-    if (m_busy)
+    // Dropped while the menu is open, and once the icon has gone: a status notifier tray's
+    // second activation of a double click comes after the first has restored the window.
+    if (m_busy || !iconShown())
         return;
-    if (reason == QSystemTrayIcon::DoubleClick) {
+    const auto restoring =
+        m_kind == TrayKind::StatusNotifier ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick;
+    if (reason == restoring) {
         if (m_restore)
             m_restore();
     } else if (reason == QSystemTrayIcon::Context && m_menu) {

@@ -1,5 +1,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
+#include "beasts/ui/pet_prediction_window.h"
 #include "common/ui/forms.h"
 #include "common/ui/messages.h"
 #include "common/ui/tray_service.h"
@@ -39,7 +40,12 @@ protected:
     }
 };
 
+using Kind = ui::TrayService::TrayKind;
+using Reasons = QList<QSystemTrayIcon::ActivationReason>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(ui::TrayService::TrayKind)
 
 class TrayTest : public QObject {
     Q_OBJECT
@@ -63,6 +69,15 @@ class TrayTest : public QObject {
         QVERIFY(!m_tray->iconShown());
     }
 
+    // Starts the program afresh with the tray icons Qt makes under a tray of this kind.
+    void restartUnder(Kind kind)
+    {
+        ui::forms().reset();
+        ui::TrayService::setTrayKindForTests(kind);
+        init();
+        QCOMPARE(m_tray->kind(), kind);
+    }
+
 private slots:
     void initTestCase() { app::ui::registerForms(); }
 
@@ -80,6 +95,7 @@ private slots:
     void cleanup()
     {
         ui::TrayService::setTrayAvailableForTests(std::nullopt);
+        ui::TrayService::setTrayKindForTests(std::nullopt);
         ui::forms().setAfterShutDown({});
         ui::forms().reset();
     }
@@ -117,6 +133,100 @@ private slots:
         }
         m_tray->activated(QSystemTrayIcon::DoubleClick);
         expectRestored();
+    }
+
+    // What the tray reports of the player's clicks, by kind of tray. An embedding tray
+    // passes on the mouse: only a double click restores. A status notifier tray reports a
+    // click as an activation (Trigger) and a double click as two of them: the first
+    // restores, and the second finds the icon gone and does nothing more.
+    void activationsByKindOfTray_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<Reasons>("reasons");
+        QTest::addColumn<int>("restores");
+        using R = QSystemTrayIcon;
+        QTest::newRow("embedding: single click") << Kind::Embedding << Reasons{R::Trigger} << 0;
+        QTest::newRow("embedding: other buttons") << Kind::Embedding << Reasons{R::MiddleClick, R::Unknown} << 0;
+        QTest::newRow("embedding: double click") << Kind::Embedding << Reasons{R::Trigger, R::DoubleClick, R::Trigger}
+                                                 << 1;
+        QTest::newRow("status notifier: click") << Kind::StatusNotifier << Reasons{R::Trigger} << 1;
+        QTest::newRow("status notifier: double click") << Kind::StatusNotifier << Reasons{R::Trigger, R::Trigger} << 1;
+        QTest::newRow("status notifier: middle button") << Kind::StatusNotifier << Reasons{R::MiddleClick} << 0;
+    }
+    void activationsByKindOfTray()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(Reasons, reasons);
+        QFETCH(int, restores);
+        ui::TrayService::setTrayKindForTests(kind);
+        QWidget window;
+        QPixmap picture(16, 16);
+        picture.fill(Qt::red);
+        window.setWindowIcon(picture);
+        int restored = 0;
+        ui::TrayService* tray = nullptr;
+        tray = new ui::TrayService(&window, nullptr, [&] {
+            ++restored;
+            window.showNormal();
+            tray->removeIcon();
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(tray->iconShown());
+        QVERIFY(!window.isVisible());
+        for (auto reason : reasons)
+            tray->activated(reason);
+        QCOMPARE(restored, restores);
+        QCOMPARE(window.isVisible(), restores > 0);
+        QCOMPARE(tray->iconShown(), restores == 0);
+        if (restores > 0)
+            QVERIFY(!(window.windowState() & Qt::WindowMinimized));
+    }
+
+    // A status notifier tray shows the menu the icon hands it: each window's icon hands it
+    // the window's own tray menu. An embedding tray would pop up a menu handed to it on the
+    // press of the right button, so there the icon is handed none.
+    void iconHandsItsMenuToAStatusNotifierTrayOnly_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("embedding") << Kind::Embedding;
+        QTest::newRow("status notifier") << Kind::StatusNotifier;
+    }
+    void iconHandsItsMenuToAStatusNotifierTrayOnly()
+    {
+        QFETCH(Kind, kind);
+        restartUnder(kind);
+        auto* pet = static_cast<beasts::ui::PetPredictionWindow*>(ui::forms().form(app::ui::kBeastAttributeForm));
+        QVERIFY(pet);
+        for (ui::TrayService* tray : {m_tray, pet->tray()}) {
+            QCOMPARE(tray->kind(), kind);
+            QCOMPARE(tray->icon()->contextMenu(), kind == Kind::StatusNotifier ? tray->menu() : nullptr);
+        }
+    }
+
+    // On a status notifier tray, the main window and the beast attribute window each come
+    // back from their own icon at its activation, and the other stays hidden.
+    void statusNotifierActivationRestoresTheIconsOwnWindow()
+    {
+        restartUnder(Kind::StatusNotifier);
+        minimiseToTray();
+        m_tray->activated(QSystemTrayIcon::Trigger);
+        expectRestored();
+
+        minimiseToTray();
+        item("Menu_Pet")->trigger();
+        auto* pet = static_cast<beasts::ui::PetPredictionWindow*>(ui::forms().loaded(app::ui::kBeastAttributeForm));
+        QVERIFY(pet && pet->isVisible());
+        pet->setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!pet->isVisible());
+        QVERIFY(pet->tray()->iconShown());
+        pet->tray()->activated(QSystemTrayIcon::Trigger);
+        QVERIFY(pet->isVisible());
+        QVERIFY(!(pet->windowState() & Qt::WindowMinimized));
+        QVERIFY(!pet->tray()->iconShown());
+        QVERIFY(!m_main->isVisible());
+        QVERIFY(!m_tray->iconShown());
     }
 
     void contextClickPopsUpTheMenuAndBlocksTheIcon()
