@@ -10,6 +10,7 @@ packages=(
   fonts-wqy-microhei
   xvfb xauth openbox trayer xdotool x11-utils x11-xserver-utils
   xfwm4 metacity dbus-daemon # the tray tests run under these window managers as well; xfwm4 needs a session bus
+  wine wine64 xclip # the hot-key test types into Wine's notepad and reads it back through the clipboard
 )
 packages+=("$@") # more for one script (scripts/fuzz.sh asks for clang)
 missing=()
