@@ -37,11 +37,14 @@ using namespace std::chrono_literals;
 // under the map of the moment it takes the key in (under Wine, well after the key was
 // sent), so the binding must still be there then.
 constexpr std::size_t kSpareCodes = 4;
-constexpr auto kKeyPace = 3ms;    // between two key events
+constexpr auto kKeyPace = 8ms;    // between two key events
 // After a key on a bound code, before the code is bound anew: longer the first time, while
 // the target may still be slow to take in the first characters of the line.
 constexpr auto kFirstReadWait = 500ms;
 constexpr auto kReadWait = 200ms;
+// After binding codes, before their first key: Wine may take in the change of the map
+// after a key that follows it.
+constexpr auto kBindSettle = 40ms;
 constexpr auto kModifierWait = 3000ms; // longest wait for held modifiers to go
 
 // Set when the program is asked to end (SIGTERM, SIGINT, SIGHUP): the line being typed
@@ -308,6 +311,7 @@ private:
                 m_bound[syms[2 * k + 1]] = {codes[k], true, h};
         }
         XSync(m_dpy, False);
+        std::this_thread::sleep_for(kBindSettle);
     }
 
     void tap(KeyCode kc, bool shift)

@@ -64,15 +64,16 @@ start_notepad() {
   notepad=$(xdotool search --onlyvisible --name 'Notepad$' | head -n1)
 }
 
-# Empties notepad, presses F12 in it, waits until the line was typed (the key map is the
-# player's again) and prints what notepad holds, read through the clipboard.
+# Empties notepad, presses F12 in it, waits until the line was typed (the key map changed
+# for its last character and is the player's again) and prints what notepad holds, read
+# through the clipboard.
 notepad_line() {
   xdotool windowactivate --sync "$notepad"
   xdotool key --clearmodifiers ctrl+a Delete
   echo -n cleared | xclip -selection clipboard
   press_f12
-  wait_until 10 keymap_changed
-  wait_until 20 keymap_restored
+  wait_until 10 keymap_changed || fail "the typing did not start"
+  wait_until 20 keymap_restored || fail "the typing did not end"
   xdotool key --clearmodifiers ctrl+a ctrl+c
   wait_until 10 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]'
   xclip -o -selection clipboard | tr -d '\r'
