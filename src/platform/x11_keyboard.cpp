@@ -4,13 +4,24 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -18,9 +29,77 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kKeyPace = 4ms;         // between two key events
-constexpr auto kMapSettle = 40ms;      // after a change of the key map, before its key
+// Characters the keyboard lacks are typed on a few spare key codes bound for them, two to a
+// code (without and with Shift). Only the lowest spare codes are used: Wine gives a
+// Windows key only to the first few key codes whose symbol it cannot name, in the order of
+// the codes, and drops the presses of the others. The codes are bound in two halves taken
+// in turn, and a half is bound anew only a while after its last key: a target reads a key
+// under the map of the moment it takes the key in (under Wine, well after the key was
+// sent), so the binding must still be there then.
+constexpr std::size_t kSpareCodes = 4;
+constexpr auto kKeyPace = 8ms;    // between two key events
+// After a key on a bound code, before the code is bound anew: longer the first time, while
+// the target may still be slow to take in the first characters of the line.
+constexpr auto kFirstReadWait = 500ms;
+constexpr auto kReadWait = 200ms;
+// After binding codes, before their first key: Wine may take in the change of the map
+// after a key that follows it.
+constexpr auto kBindSettle = 40ms;
 constexpr auto kModifierWait = 3000ms; // longest wait for held modifiers to go
+
+// Set when the program is asked to end (SIGTERM, SIGINT, SIGHUP): the line being typed
+// stops, and the key map is the player's again before the program ends.
+std::atomic<bool> g_stop{false};
+std::atomic<bool> g_typing{false};
+int g_signalPipe[2] = {-1, -1};
+
+void onSignal(int sig)
+{
+    const int saved = errno;
+    const auto byte = static_cast<unsigned char>(sig);
+    [[maybe_unused]] const ssize_t n = write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// Waits for a signal caught by onSignal; then stops the typing, waits (a few seconds at
+// most) until the key map is restored, and ends the program as the signal would have.
+void watchSignals()
+{
+    unsigned char sig = 0;
+    ssize_t n = 0;
+    do
+        n = read(g_signalPipe[0], &sig, 1);
+    while (n < 0 && errno == EINTR);
+    if (n != 1)
+        return;
+    g_stop = true;
+    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    while (g_typing && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    std::signal(sig, SIG_DFL);
+    kill(getpid(), sig);
+}
+
+// SIGTERM, SIGINT and SIGHUP, where they would end the program, first let the typing
+// restore the key map.
+void catchEndingSignals()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (pipe2(g_signalPipe, O_CLOEXEC) != 0)
+            return;
+        struct sigaction action{};
+        action.sa_handler = onSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+            struct sigaction old{};
+            if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_DFL)
+                sigaction(sig, &action, nullptr);
+        }
+        std::thread(watchSignals).detach();
+    });
+}
 
 // Xlib's default reaction to a protocol error ends the program; a refused key map change
 // must not.
@@ -31,6 +110,18 @@ KeySym keysymOf(char32_t c)
     if ((c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF))
         return c;
     return 0x01000000 | c;
+}
+
+// The keys of the main block of the keyboard, by their XKB names: the rows of letters and
+// digits, the key left of 1, the backslash key, the extra key left of Z and the space bar.
+// Keypad and multimedia keys may give the same characters but not in every program.
+bool mainBlockKey(const char (&name)[XkbKeyNameLength])
+{
+    const std::string n(name, strnlen(name, XkbKeyNameLength));
+    if (n.size() == 4 && n[0] == 'A' && (n[1] == 'E' || n[1] == 'D' || n[1] == 'C' || n[1] == 'B') &&
+        std::isdigit(static_cast<unsigned char>(n[2])) && std::isdigit(static_cast<unsigned char>(n[3])))
+        return true;
+    return n == "TLDE" || n == "BKSL" || n == "LSGT" || n == "SPCE";
 }
 
 struct Job {
@@ -53,25 +144,27 @@ public:
         const bool locked = capsLocked();
         if (locked)
             setCapsLock(false);
-        for (char32_t c : job.text)
-            typeChar(c);
-        if (job.enter)
+        for (std::size_t i = 0; i < job.text.size() && !g_stop; ++i)
+            typeChar(job.text, i);
+        if (job.enter && !g_stop)
             tap(XKeysymToKeycode(m_dpy, XK_Return), false);
+        restoreMap();
         if (locked)
             setCapsLock(true);
-        restoreMap();
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     bool waitForModifiersUp()
     {
         XModifierKeymap* mods = XGetModifierMapping(m_dpy);
         if (!mods)
             return true;
         // Shift, Lock is left alone, Control, Mod1 (Alt) … Mod5.
-        const auto deadline = std::chrono::steady_clock::now() + kModifierWait;
+        const auto deadline = Clock::now() + kModifierWait;
         bool up = false;
-        while (!up && std::chrono::steady_clock::now() < deadline) {
+        while (!up && !g_stop && Clock::now() < deadline) {
             char keys[32];
             XQueryKeymap(m_dpy, keys);
             up = true;
@@ -90,7 +183,7 @@ private:
                 std::this_thread::sleep_for(20ms);
         }
         XFreeModifiermap(mods);
-        return up;
+        return up && !g_stop;
     }
 
     bool capsLocked()
@@ -105,6 +198,21 @@ private:
         XSync(m_dpy, False);
     }
 
+    // Which key codes belong to the main block; all of them where the server names no keys.
+    std::vector<bool> mainBlock()
+    {
+        std::vector<bool> main(256, true);
+        XkbDescPtr desc = XkbGetMap(m_dpy, 0, XkbUseCoreKbd);
+        if (!desc)
+            return main;
+        if (XkbGetNames(m_dpy, XkbKeyNamesMask, desc) == Success && desc->names && desc->names->keys) {
+            for (int kc = desc->min_key_code; kc <= desc->max_key_code; ++kc)
+                main[static_cast<std::size_t>(kc)] = mainBlockKey(desc->names->keys[kc].name);
+        }
+        XkbFreeKeyboard(desc, 0, True);
+        return main;
+    }
+
     void readMap()
     {
         XDisplayKeycodes(m_dpy, &m_min, &m_max);
@@ -113,31 +221,44 @@ private:
         m_direct.clear();
         m_spares.clear();
         m_bound.clear();
-        m_used.clear();
+        m_rows.clear();
         if (!syms)
             return;
+        const std::vector<bool> main = mainBlock();
         for (int i = 0; i < count; ++i) {
             const KeySym* row = syms + i * m_perCode;
+            const auto kc = static_cast<KeyCode>(m_min + i);
             bool empty = true;
             for (int l = 0; l < m_perCode; ++l) {
                 if (row[l] != NoSymbol)
                     empty = false;
-                // Only the first two levels, reached with nothing or with Shift.
-                if (l < 2 && row[l] != NoSymbol && (!m_direct.count(row[l]) || (l == 0 && m_direct[row[l]].shift)))
-                    m_direct[row[l]] = {static_cast<KeyCode>(m_min + i), l == 1};
+                // Only main keys, and their first two levels, reached with nothing or with Shift.
+                if (main[kc] && l < 2 && row[l] != NoSymbol &&
+                    (!m_direct.count(row[l]) || (l == 0 && m_direct[row[l]].shift)))
+                    m_direct[row[l]] = {kc, l == 1};
             }
-            if (empty)
-                m_spares.push_back(static_cast<KeyCode>(m_min + i));
+            if (empty && m_spares.size() < kSpareCodes)
+                m_spares.push_back(kc);
         }
         XFree(syms);
         m_shift = XKeysymToKeycode(m_dpy, XK_Shift_L);
+        m_half = 0;
+        m_lastBoundTap.assign(2, Clock::time_point{});
+        m_binds.assign(2, 0);
     }
 
-    void typeChar(char32_t c)
+    // The codes of one half of the spare codes (half 1 is empty with a single spare code).
+    std::vector<KeyCode> half(std::size_t h) const
     {
-        const KeySym sym = keysymOf(c);
-        const auto direct = m_direct.find(sym);
-        if (direct != m_direct.end()) {
+        const std::size_t split = (m_spares.size() + 1) / 2;
+        return h == 0 ? std::vector<KeyCode>(m_spares.begin(), m_spares.begin() + static_cast<long>(split))
+                      : std::vector<KeyCode>(m_spares.begin() + static_cast<long>(split), m_spares.end());
+    }
+
+    void typeChar(const std::u32string& text, std::size_t i)
+    {
+        const KeySym sym = keysymOf(text[i]);
+        if (const auto direct = m_direct.find(sym); direct != m_direct.end()) {
             tap(direct->second.code, direct->second.shift);
             return;
         }
@@ -145,25 +266,52 @@ private:
         if (bound == m_bound.end()) {
             if (m_spares.empty())
                 return; // a keyboard without a free key cannot type it
-            if (m_next == m_spares.size()) {
-                // Every spare key holds a character: let the target read the keys typed so
-                // far under their binding before the keys are bound anew.
-                std::this_thread::sleep_for(4 * kMapSettle);
-                m_bound.clear();
-                m_next = 0;
-            }
-            const KeyCode kc = m_spares[m_next++];
-            std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
-            row[0] = sym;
-            if (m_perCode > 1)
-                row[1] = sym; // the same with Shift
-            XChangeKeyboardMapping(m_dpy, kc, m_perCode, row.data(), 1);
-            XSync(m_dpy, False);
-            m_used.push_back(kc);
-            bound = m_bound.emplace(sym, kc).first;
-            std::this_thread::sleep_for(kMapSettle);
+            bindFrom(text, i);
+            bound = m_bound.find(sym);
+            if (bound == m_bound.end())
+                return;
         }
-        tap(bound->second, false);
+        tap(bound->second.code, bound->second.shift);
+        m_lastBoundTap[bound->second.half] = Clock::now();
+    }
+
+    // Binds the next half of the spare codes to the characters from position i on that the
+    // keyboard lacks, as many different ones as the half holds.
+    void bindFrom(const std::u32string& text, std::size_t i)
+    {
+        std::size_t h = m_half;
+        std::vector<KeyCode> codes = half(h);
+        if (codes.empty()) {
+            h = 0;
+            codes = half(0);
+        }
+        m_half = 1 - h;
+        const std::size_t per = m_perCode > 1 ? 2 : 1; // characters a code takes
+        std::vector<KeySym> syms;
+        for (std::size_t j = i; j < text.size() && syms.size() < per * codes.size(); ++j) {
+            const KeySym s = keysymOf(text[j]);
+            if (!m_direct.count(s) && std::find(syms.begin(), syms.end(), s) == syms.end())
+                syms.push_back(s);
+        }
+        // The keys last typed on these codes are read under their binding first.
+        std::this_thread::sleep_until(m_lastBoundTap[h] + (m_binds[h]++ == 1 ? kFirstReadWait : kReadWait));
+        std::erase_if(m_bound, [h](const auto& b) { return b.second.half == h; });
+        for (std::size_t k = 0; k < codes.size() && per * k < syms.size(); ++k) {
+            std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
+            row[0] = syms[per * k];
+            const bool two = per == 2 && 2 * k + 1 < syms.size();
+            if (per == 2)
+                row[1] = two ? syms[2 * k + 1] : syms[2 * k];
+            if (m_rows[codes[k]] != row) {
+                XChangeKeyboardMapping(m_dpy, codes[k], m_perCode, row.data(), 1);
+                m_rows[codes[k]] = row;
+            }
+            m_bound[syms[per * k]] = {codes[k], false, h};
+            if (two)
+                m_bound[syms[2 * k + 1]] = {codes[k], true, h};
+        }
+        XSync(m_dpy, False);
+        std::this_thread::sleep_for(kBindSettle);
     }
 
     void tap(KeyCode kc, bool shift)
@@ -180,22 +328,28 @@ private:
         std::this_thread::sleep_for(kKeyPace);
     }
 
+    // The spare codes that were bound are freed again, once their last keys were read.
     void restoreMap()
     {
-        if (m_used.empty())
+        if (m_rows.empty())
             return;
-        // The last keys are read under their binding before the keys are freed again.
-        std::this_thread::sleep_for(4 * kMapSettle);
+        for (std::size_t h = 0; h < 2; ++h)
+            std::this_thread::sleep_until(m_lastBoundTap[h] + (m_binds[h] <= 1 ? kFirstReadWait : kReadWait));
         std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
-        for (KeyCode kc : m_used)
-            XChangeKeyboardMapping(m_dpy, kc, m_perCode, row.data(), 1);
+        for (const auto& r : m_rows)
+            XChangeKeyboardMapping(m_dpy, r.first, m_perCode, row.data(), 1);
         XSync(m_dpy, False);
-        m_used.clear();
+        m_rows.clear();
     }
 
     struct Direct {
         KeyCode code;
         bool shift;
+    };
+    struct Bound {
+        KeyCode code;
+        bool shift;
+        std::size_t half;
     };
     Display* m_dpy;
     int m_min = 8;
@@ -203,10 +357,12 @@ private:
     int m_perCode = 1;
     KeyCode m_shift = 0;
     std::map<KeySym, Direct> m_direct;
-    std::vector<KeyCode> m_spares;
-    std::size_t m_next = 0;
-    std::map<KeySym, KeyCode> m_bound;
-    std::vector<KeyCode> m_used;
+    std::vector<KeyCode> m_spares;             // the lowest spare codes, ascending
+    std::size_t m_half = 0;                    // the half of them to bind next
+    std::map<KeySym, Bound> m_bound;           // what the bound codes type now
+    std::map<KeyCode, std::vector<KeySym>> m_rows; // the codes bound in this line, as bound
+    std::vector<Clock::time_point> m_lastBoundTap; // per half
+    std::vector<int> m_binds;                      // per half, how often it was bound
 };
 
 class X11Keyboard : public Keyboard {
@@ -224,6 +380,7 @@ public:
             return;
         }
         m_f12 = XKeysymToKeycode(m_poll, XK_F12);
+        catchEndingSignals();
     }
 
     ~X11Keyboard() override
@@ -281,8 +438,10 @@ private:
                 job = std::move(m_jobs.front());
                 m_jobs.pop_front();
             }
-            if (d)
+            g_typing = true;
+            if (d && !g_stop)
                 Typist(d).type(job);
+            g_typing = false;
         }
         if (d)
             XCloseDisplay(d);
