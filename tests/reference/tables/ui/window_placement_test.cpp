@@ -19,7 +19,7 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<bool>("minimiseBox");
-        for (int n : {6, 11, 17, 18, 28, 32, 33})
+        for (int n : {6, 11, 17, 18, 23, 28, 32, 33})
             QTest::addRow("Form%d", n) << n << (n != 32);
     }
 
