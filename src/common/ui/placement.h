@@ -34,7 +34,8 @@ QPoint rightAboveBottom(const QRect& screen, const QSize& outer, int gapPx);
 // larger than the area). Returns the outer rectangle's top-left corner.
 QPoint withinReach(const QRect& outer, int titleHeight, const QList<QRect>& areas);
 
-// A screen as a placement sees it, in the desktop's pixels.
+// A monitor as a placement sees it, in the desktop's pixels (as the X server has it, to
+// the pixel, on an X11 desktop).
 struct ScreenArea {
     QRect rect;
     qreal scale = 1; // the desktop's pixels to one of the program's
@@ -51,6 +52,20 @@ using Placement = std::function<QPoint(const ScreenArea& screen, const QSize& ou
 void placeWhenShown(QWidget* window, Placement where);
 // The same, centred on the screen.
 void centreWhenShown(QWidget* window);
+
+// A placed window opens on the monitor of the window the player opened it from: the main
+// window, or while one of these lives, the window it names. Where that window stands on no
+// monitor, it opens on the primary monitor.
+class OpenedFrom {
+public:
+    explicit OpenedFrom(const QWidget* window);
+    ~OpenedFrom();
+    OpenedFrom(const OpenedFrom&) = delete;
+    OpenedFrom& operator=(const OpenedFrom&) = delete;
+
+private:
+    const QWidget* m_before;
+};
 
 // Makes the window (a top-level widget) come back where it stood each time the program
 // shows it again after hiding it: where the player last put it, or where its placement put

@@ -6,6 +6,7 @@
 #include "common/ui/messages.h"
 #include "platform/ui/window_order.h"
 #include "support/controls.h"
+#include "support/handled.h"
 #include "support/outer_rect.h"
 #include "support/window_manager.h"
 
@@ -173,7 +174,9 @@ private slots:
         QWidget* w = open();
         const QRect screen = test::screenRect();
         const int gap = test::px(80); // 1200 twips
-        QTRY_COMPARE(test::outerRect(w).bottomRight(), screen.bottomRight() - QPoint(0, gap));
+        // Each press once the program has handled the window's last placing.
+        QVERIFY2(test::waitHandled([&] { return test::outerRect(w).bottomRight() == screen.bottomRight() - QPoint(0, gap); }),
+                 qPrintable(test::rectText(test::outerRect(w))));
         const QSize size = test::outerRect(w).size();
         auto* corner = control<ui::DcButton>(w, "Button3");
         const QPoint expected[] = {
@@ -183,7 +186,8 @@ private slots:
         };
         for (const QPoint& p : expected) {
             corner->press();
-            QTRY_COMPARE(test::outerRect(w).topLeft(), p);
+            QVERIFY2(test::waitHandled([&] { return test::outerRect(w).topLeft() == p; }),
+                     qPrintable(test::rectText(test::outerRect(w))));
             QCOMPARE(test::outerRect(w).size(), size);
         }
     }
