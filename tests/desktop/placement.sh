@@ -15,7 +15,8 @@
 # the least distance onto the screen.
 #
 # The same again on a 3840×2160 screen scaled as desktops do for it (Xft.dpi 192: 200 %,
-# and 144: 150 %), where the rules hold in the desktop's own pixels.
+# and 144: 150 %), where the rules hold in the desktop's own pixels; and on a 2560×1440
+# screen at 150 %, whose width is no whole number of the program's pixels.
 #
 # Last, two monitors side by side on one 3200×1080 screen (made with xrandr --setmonitor):
 # L, 1280×1024 at the origin, and R, 1920×1080 to its right, the primary. Under openbox,
@@ -23,7 +24,7 @@
 # window in its corner on that monitor, and the main window comes back where it stood.
 set -euo pipefail
 if [ -z "${BAIBAO_SCREEN:-}" ]; then
-  for desktop in 1920x1080 1024x768 3840x2160@192 3840x2160@144 3200x1080:two-monitors; do
+  for desktop in 1920x1080 1024x768 3840x2160@192 3840x2160@144 2560x1440@144 3200x1080:two-monitors; do
     echo "== $desktop"
     screen=${desktop%:*}
     BAIBAO_SCREEN=${screen%@*} BAIBAO_DPI=$([[ $screen == *@* ]] && echo "${screen#*@}" || true) \
