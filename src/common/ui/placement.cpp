@@ -7,8 +7,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include <optional>
@@ -362,23 +362,26 @@ private:
 
     // The window manager may place a window shown again by the place Qt gave it in the
     // window's hints, which Qt rounds to its own pixels: on a scaled desktop a pixel off the
-    // one asked for. A placed window found within the same pixel of Qt's as its place, but
-    // not on it, is asked to its place once more (once a placing: a window manager that
+    // one asked for, and whether before or after the program's own request depends on the
+    // moment. A placed window found within the same pixel of Qt's as its place, but not on
+    // it, is asked to its place once more (a few times a placing: a window manager that
     // keeps it there has the last word).
     void driftCheck()
     {
-        if (m_kind == Kind::None || !m_following || m_nudged || !m_window->isVisible() || m_window->isMinimized())
+        constexpr int kMostNudges = 3;
+        if (m_kind == Kind::None || !m_following || m_nudges >= kMostNudges || !m_window->isVisible() ||
+            m_window->isMinimized())
             return;
         const std::optional<QPoint> at = platform::clientAreaOnScreen(m_window);
         if (!at || *at == m_client || m_pixels.toProgram(*at) != m_pixels.toProgram(m_client))
             return;
-        m_nudged = true;
+        ++m_nudges;
         platform::requestClientAreaAt(m_window, m_client);
     }
 
     void place()
     {
-        m_nudged = false;
+        m_nudges = 0;
         const QScreen* s = screenOf(m_window);
         if (!s)
             return;
@@ -427,7 +430,7 @@ private:
     QMargins m_frame;         // the frame it was last placed with
     QPoint m_client;          // where that placement put the client area
     Pixels m_pixels{{}, 1};   // and the program's pixels and the desktop's there
-    bool m_nudged = false;    // asked to that place once more, a pixel off it
+    int m_nudges = 0;         // asked to that place once more, found a pixel off it
     std::optional<QPoint> m_stood; // the client area's place when the window was last hidden
     std::optional<QPoint> m_seen;  // and as the X server had it at its last move
 };
@@ -453,7 +456,7 @@ void keepPlaceWhenHidden(QWidget* window)
         WindowPlace::of(window);
 }
 
-OpenedFrom::OpenedFrom(const QWidget* window) : m_before(g_openedFrom.data()) { g_openedFrom = window; }
+OpenedFrom::OpenedFrom(const QWidget* window) : m_before(g_openedFrom) { g_openedFrom = window; }
 
 OpenedFrom::~OpenedFrom() { g_openedFrom = m_before; }
 

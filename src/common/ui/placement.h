@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -48,7 +49,8 @@ using Placement = std::function<QPoint(const ScreenArea& screen, const QSize& ou
 // Places the window (a top-level widget) by `where` when it is next shown, or at once when
 // it is shown already, and again each time the window manager's frame around it becomes
 // known or changes, however late, until the player moves the window. A new placement
-// replaces the one before.
+// replaces the one before. The monitor is that of the window it is opened from (see
+// OpenedFrom) at its first showing, and afterwards the one it stood on, or stands on.
 void placeWhenShown(QWidget* window, Placement where);
 // The same, centred on the screen.
 void centreWhenShown(QWidget* window);
@@ -64,7 +66,7 @@ public:
     OpenedFrom& operator=(const OpenedFrom&) = delete;
 
 private:
-    const QWidget* m_before;
+    QPointer<const QWidget> m_before;
 };
 
 // Makes the window (a top-level widget) come back where it stood each time the program
