@@ -97,13 +97,13 @@ private slots:
     // still sees it in its corner once the frame is there.
     void opensAtTheCornerThoughTheFrameComesLate()
     {
-        test::StoppedWindowManager late(5000);
+        test::StoppedWindowManager late(20000);
         if (!late.stopped())
             QSKIP("needs a window manager of the desktop tests to stop");
         QWidget* w = ui::forms().showModeless(8);
         QVERIFY(w);
         const QRect screen = test::screenRect();
-        QVERIFY(test::framedLate(w));
+        QVERIFY(test::framedLate(late, w));
         QTRY_COMPARE_WITH_TIMEOUT(test::outerRect(w).bottomRight(), screen.bottomRight() - QPoint(0, test::px(80)), 5000);
     }
 
