@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6test6 libqt6network6 libgl-dev
   libgtest-dev libbenchmark-dev
-  libx11-dev libxtst-dev
+  libx11-dev libxtst-dev libxcb-randr0-dev
   fonts-wqy-microhei
   xvfb xauth openbox trayer xdotool x11-utils x11-xserver-utils
   xfwm4 metacity dbus-daemon # the tray tests run under these window managers as well; xfwm4 needs a session bus

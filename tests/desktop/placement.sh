@@ -15,12 +15,20 @@
 # the least distance onto the screen.
 #
 # The same again on a 3840×2160 screen scaled as desktops do for it (Xft.dpi 192: 200 %,
-# and 144: 150 %), where the rules hold in the desktop's own pixels.
+# and 144: 150 %), where the rules hold in the desktop's own pixels; and on a 2560×1440
+# screen at 150 %, whose width is no whole number of the program's pixels.
+#
+# Last, two monitors side by side on one 3200×1080 screen (made with xrandr --setmonitor):
+# L, 1280×1024 at the origin, and R, 1920×1080 to its right, the primary. Under openbox,
+# with the main window on R and then on L, 官职贡献 opens centred and the mini look-up
+# window in its corner on that monitor, and the main window comes back where it stood.
 set -euo pipefail
 if [ -z "${BAIBAO_SCREEN:-}" ]; then
-  for desktop in 1920x1080 1024x768 3840x2160@192 3840x2160@144; do
+  for desktop in 1920x1080 1024x768 3840x2160@192 3840x2160@144 2560x1440@144 3200x1080:two-monitors; do
     echo "== $desktop"
-    BAIBAO_SCREEN=${desktop%@*} BAIBAO_DPI=$([[ $desktop == *@* ]] && echo "${desktop#*@}" || true) bash "$0" "$@"
+    screen=${desktop%:*}
+    BAIBAO_SCREEN=${screen%@*} BAIBAO_DPI=$([[ $screen == *@* ]] && echo "${screen#*@}" || true) \
+      BAIBAO_MONITORS=$([[ $desktop == *:* ]] && echo "${desktop#*:}" || true) bash "$0" "$@"
   done
   exit 0
 fi
@@ -36,6 +44,16 @@ run() { # test program, case
   echo "$out"
   grep -q "^PASS   : .*::$2(" <<<"$out" || { echo "FAIL: $2 not run"; exit 1; }
 }
+
+if [ -n "${BAIBAO_MONITORS:-}" ]; then
+  output=$(xrandr --listmonitors | awk 'NR == 2 { print $NF }')
+  xrandr --setmonitor L 1280/338x1024/270+0+0 "$output" >/dev/null
+  xrandr --setmonitor '*R' 1920/508x1080/286+1280+0 none >/dev/null
+  xrandr --listmonitors
+  start_window_manager
+  run test_app_ui_window_return_test placedWindowsOpenOnTheMainWindowsMonitor
+  exit 0
+fi
 
 run test_platform_ui_window_frame_test readsEachSide
 run test_platform_ui_window_frame_test malformedIsNoFrame

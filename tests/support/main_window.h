@@ -5,6 +5,7 @@
 #include "app/ui/program.h"
 #include "common/ui/forms.h"
 #include "common/ui/messages.h"
+#include "support/outer_rect.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,8 +22,14 @@ inline app::ui::MainWindow* openMainWindow(int tab = 0)
     auto* w = static_cast<app::ui::MainWindow*>(::ui::forms().form(::ui::kMainForm));
     w->show();
     QApplication::setActiveWindow(w);
-    if (!QTest::qWaitForWindowActive(w))
+    // On an X display without a window manager nothing makes it active: there it is up once
+    // it is exposed.
+    if (test::onX11() && !test::hasWindowManager()) {
+        if (!QTest::qWaitForWindowExposed(w))
+            qWarning("the main window was not exposed");
+    } else if (!QTest::qWaitForWindowActive(w)) {
         qWarning("the main window did not become active");
+    }
     if (tab != 0)
         w->tabClick(tab);
     return w;

@@ -5,11 +5,13 @@
 // still lags behind the frame; elsewhere Qt's own frame geometry is all there is.
 
 #include <QGuiApplication>
+#include <QList>
 #include <QRect>
 #include <QScreen>
 #include <QString>
 #include <QWidget>
 
+#include <xcb/randr.h>
 #include <xcb/xcb.h>
 
 #include <cstdint>
@@ -86,12 +88,40 @@ inline qreal desktopScale()
 // A length in the program's pixels (such as a gap given in twips), in the desktop's.
 inline int px(int programPx) { return qRound(programPx * desktopScale()); }
 
-// The primary screen's whole room, in the desktop's pixels.
+// A monitor's whole room, in the desktop's pixels.
+struct Monitor {
+    QRect rect;
+    bool primary = false;
+};
+
+// The desktop's monitors as the X server has them (`xrandr --listmonitors`), to the pixel;
+// off X11, Qt's screens.
+inline QList<Monitor> monitors()
+{
+    QList<Monitor> out;
+    if (xcb_connection_t* c = onX11() ? x11Connection() : nullptr) {
+        auto version = reply(xcb_randr_query_version_reply(c, xcb_randr_query_version(c, 1, 5), nullptr));
+        auto r = version ? reply(xcb_randr_get_monitors_reply(c, xcb_randr_get_monitors(c, rootWindow(c), true), nullptr))
+                         : reply<xcb_randr_get_monitors_reply_t>(nullptr);
+        if (r)
+            for (auto it = xcb_randr_get_monitors_monitors_iterator(r.get()); it.rem; xcb_randr_monitor_info_next(&it))
+                out.append({QRect(it.data->x, it.data->y, it.data->width, it.data->height), it.data->primary != 0});
+        return out;
+    }
+    for (const QScreen* s : QGuiApplication::screens())
+        out.append({s->geometry(), s == QGuiApplication::primaryScreen()});
+    return out;
+}
+
+// The primary monitor's whole room, in the desktop's pixels (the first monitor's where none
+// is primary).
 inline QRect screenRect()
 {
-    const QScreen* s = QGuiApplication::primaryScreen();
-    const QRect g = s ? s->geometry() : QRect();
-    return {g.topLeft(), QSize(px(g.width()), px(g.height()))};
+    const QList<Monitor> all = monitors();
+    for (const Monitor& m : all)
+        if (m.primary)
+            return m.rect;
+    return all.isEmpty() ? QRect() : all.first().rect;
 }
 
 // The window's client area, in the desktop's pixels: on X11 as the X server has it.

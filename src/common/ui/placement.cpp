@@ -1,10 +1,13 @@
 #include "common/ui/placement.h"
 
+#include "common/ui/forms.h"
+#include "platform/ui/monitors.h"
 #include "platform/ui/window_frame.h"
 
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -76,6 +79,7 @@ struct Pixels {
     QPoint origin;
     qreal scale = 1;
 
+    Pixels(QPoint origin, qreal scale) : origin(origin), scale(scale) {}
     explicit Pixels(const QScreen* screen)
     {
         if (screen) {
@@ -133,14 +137,87 @@ QPoint clientAreaOf(const QWidget* window)
     return platform::clientAreaOnScreen(window).value_or(clientAreaByQt(window));
 }
 
-// Each screen's room less what the desktop keeps for panels, in the desktop's pixels.
+// A monitor as a placement sees it, in the desktop's pixels: its whole room, its room less
+// what the desktop keeps for panels, and how many of the desktop's pixels one of the
+// program's is there.
+struct Monitor {
+    QRect rect;
+    QRect area;
+    qreal scale = 1;
+    bool primary = false;
+
+    // The program's pixels and the desktop's on this monitor.
+    Pixels pixels() const { return {rect.topLeft(), scale}; }
+};
+
+// The desktop's monitors: as the X server has them, to the pixel; else (off X11) as Qt's
+// screens give them.
+QList<Monitor> desktopMonitors()
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    QList<Monitor> out;
+    for (const platform::Monitor& m : platform::monitors()) {
+        // Qt's screen for the monitor starts at the same corner (Qt scales a screen's size,
+        // never its origin).
+        const QScreen* s = primary;
+        for (const QScreen* candidate : screens)
+            if (candidate->geometry().topLeft() == m.rect.topLeft())
+                s = candidate;
+        Monitor monitor{m.rect, m.rect, 1, m.primary};
+        if (s) {
+            const Pixels pixels(s);
+            const QRect g = s->geometry();
+            const QRect a = s->availableGeometry();
+            monitor.scale = pixels.scale;
+            monitor.area = m.rect.marginsRemoved(pixels.toDesktop(
+                QMargins(a.left() - g.left(), a.top() - g.top(), g.right() - a.right(), g.bottom() - a.bottom())));
+        }
+        out.append(monitor);
+    }
+    if (out.isEmpty())
+        for (const QScreen* s : screens) {
+            const Pixels pixels(s);
+            out.append({pixels.toDesktop(s->geometry()), pixels.toDesktop(s->availableGeometry()), pixels.scale,
+                        s == primary});
+        }
+    return out;
+}
+
+// The monitor that holds the most of `r` (a rectangle in the desktop's pixels); the primary
+// monitor where none holds any of it.
+std::optional<Monitor> monitorOf(const QRect& r)
+{
+    const QList<Monitor> monitors = desktopMonitors();
+    const Monitor* best = nullptr;
+    qint64 bestOverlap = 0;
+    for (const Monitor& m : monitors) {
+        const QRect common = m.rect.intersected(r);
+        const qint64 overlap = common.isEmpty() ? 0 : qint64(common.width()) * common.height();
+        if (overlap > bestOverlap) {
+            best = &m;
+            bestOverlap = overlap;
+        }
+    }
+    for (const Monitor& m : monitors)
+        if (!best && m.primary)
+            best = &m;
+    if (!best && !monitors.isEmpty())
+        best = &monitors.first();
+    return best ? std::optional<Monitor>(*best) : std::nullopt;
+}
+
+// Each monitor's room less what the desktop keeps for panels, in the desktop's pixels.
 QList<QRect> screenAreas()
 {
     QList<QRect> areas;
-    for (const QScreen* s : QGuiApplication::screens())
-        areas.append(Pixels(s).toDesktop(s->availableGeometry()));
+    for (const Monitor& m : desktopMonitors())
+        areas.append(m.area);
     return areas;
 }
+
+// The window the windows shown now are opened from, where one is named.
+QPointer<const QWidget> g_openedFrom;
 
 // Watches its window (one watcher a window, made on first need): places it by its
 // placement at its showing and again whenever the frame around it turns out otherwise than
@@ -162,8 +239,20 @@ public:
         m_where = std::move(where);
         m_kind = Kind::OnScreen;
         m_following = true;
-        if (m_window->isVisible())
+        if (m_window->isVisible()) {
+            m_monitor = monitorOf(standing()); // placed anew where it stands
             place();
+        }
+    }
+
+    // Where the window's client area stands, in the desktop's pixels; where it stood when
+    // it was last hidden while it is hidden (minimised included).
+    QRect standing() const
+    {
+        const QSize size = Pixels(screenOf(m_window)).toDesktop(m_window->size());
+        if (m_window->isVisible() && !m_window->isMinimized())
+            return {clientAreaOf(m_window), size};
+        return {m_stood.value_or(lastSeen()), size};
     }
 
 protected:
@@ -207,7 +296,7 @@ private:
     explicit WindowPlace(QWidget* window) : QObject(window), m_window(window)
     {
         window->installEventFilter(this);
-        platform::watchPublishedFrame(window, this, [this] { frameCheck(false); });
+        platform::watchPublishedFrame(window, this, [this] { frameCheck(false); }, [this] { driftCheck(); });
     }
 
     void shown()
@@ -215,12 +304,31 @@ private:
         // A placement still followed puts the window where it belongs (where it stood, unless
         // the frame has come meanwhile); else it comes back where it stood when hidden.
         if (m_kind == Kind::OnScreen && m_following) {
+            // On the monitor where it stood when hidden; at its first showing on that of
+            // the window it is opened from (the main window, unless another is named), or
+            // the primary monitor where that is on none.
+            if (m_stood)
+                m_monitor = monitorOf(QRect(*m_stood, Pixels(screenOf(m_window)).toDesktop(m_window->size())));
+            else
+                m_monitor = monitorOf(openerStanding());
             place();
         } else if (m_stood) {
             m_kind = Kind::Stood;
             m_following = true;
             place();
         }
+    }
+
+    QRect openerStanding() const
+    {
+        const QWidget* from = g_openedFrom ? g_openedFrom.data() : forms().loaded(kMainForm);
+        if (!from || from == m_window || !from->isWindow())
+            return {};
+        for (QObject* child : from->children())
+            if (auto* place = dynamic_cast<WindowPlace*>(child))
+                return place->standing();
+        const QSize size = Pixels(screenOf(from)).toDesktop(from->size());
+        return {clientAreaOf(from), size};
     }
 
     // Where Qt last knew the client area, in the desktop's pixels: to the pixel as the X
@@ -248,21 +356,47 @@ private:
         if (frame != m_frame)
             place();
         else if (moved && !frame.isNull() &&
-                 m_window->geometry().topLeft() != Pixels(screenOf(m_window)).toProgram(m_client))
+                 m_window->geometry().topLeft() != m_pixels.toProgram(m_client))
             m_following = false; // the player has moved the window (the frame is drawn, so it can)
+    }
+
+    // The window manager may place a window shown again by the place Qt gave it in the
+    // window's hints, which Qt rounds to its own pixels: on a scaled desktop a pixel off the
+    // one asked for, and whether before or after the program's own request depends on the
+    // moment. A placed window found within the same pixel of Qt's as its place, but not on
+    // it, is asked to its place once more (a few times a placing: a window manager that
+    // keeps it there has the last word).
+    void driftCheck()
+    {
+        constexpr int kMostNudges = 3;
+        if (m_kind == Kind::None || !m_following || m_nudges >= kMostNudges || !m_window->isVisible() ||
+            m_window->isMinimized())
+            return;
+        const std::optional<QPoint> at = platform::clientAreaOnScreen(m_window);
+        if (!at || *at == m_client || m_pixels.toProgram(*at) != m_pixels.toProgram(m_client))
+            return;
+        ++m_nudges;
+        platform::requestClientAreaAt(m_window, m_client);
     }
 
     void place()
     {
+        m_nudges = 0;
         const QScreen* s = screenOf(m_window);
         if (!s)
             return;
-        const Pixels pixels(s);
+        if (m_kind == Kind::OnScreen && !m_monitor)
+            m_monitor = monitorOf(openerStanding());
+        if (m_kind == Kind::OnScreen && !m_monitor)
+            return;
+        // In the pixels of the monitor it goes to.
+        const Pixels pixels = m_kind == Kind::OnScreen ? m_monitor->pixels() : Pixels(s);
+        m_pixels = pixels;
         m_frame = knownFrame();
         const QSize outer = pixels.toDesktop(m_window->size()).grownBy(m_frame);
         const QPoint inside(m_frame.left(), m_frame.top());
         if (m_kind == Kind::OnScreen) {
-            m_client = m_where(ScreenArea{pixels.toDesktop(s->geometry()), pixels.scale}, outer) + inside;
+            m_client = m_where(ScreenArea{m_monitor->rect, pixels.scale}, outer) + inside;
         } else if (m_kind == Kind::Stood && m_stood) {
             m_client = withinReach(QRect(*m_stood - inside, outer), m_frame.top(), screenAreas()) + inside;
         } else {
@@ -291,9 +425,12 @@ private:
     QWidget* m_window;
     Kind m_kind = Kind::None;
     Placement m_where;
+    std::optional<Monitor> m_monitor; // where the placement puts it
     bool m_following = false; // placed again when the frame changes, until the player moves it
     QMargins m_frame;         // the frame it was last placed with
     QPoint m_client;          // where that placement put the client area
+    Pixels m_pixels{{}, 1};   // and the program's pixels and the desktop's there
+    int m_nudges = 0;         // asked to that place once more, found a pixel off it
     std::optional<QPoint> m_stood; // the client area's place when the window was last hidden
     std::optional<QPoint> m_seen;  // and as the X server had it at its last move
 };
@@ -318,5 +455,9 @@ void keepPlaceWhenHidden(QWidget* window)
     if (window)
         WindowPlace::of(window);
 }
+
+OpenedFrom::OpenedFrom(const QWidget* window) : m_before(g_openedFrom) { g_openedFrom = window; }
+
+OpenedFrom::~OpenedFrom() { g_openedFrom = m_before; }
 
 } // namespace ui

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <functional>
@@ -34,7 +35,8 @@ QPoint rightAboveBottom(const QRect& screen, const QSize& outer, int gapPx);
 // larger than the area). Returns the outer rectangle's top-left corner.
 QPoint withinReach(const QRect& outer, int titleHeight, const QList<QRect>& areas);
 
-// A screen as a placement sees it, in the desktop's pixels.
+// A monitor as a placement sees it, in the desktop's pixels (as the X server has it, to
+// the pixel, on an X11 desktop).
 struct ScreenArea {
     QRect rect;
     qreal scale = 1; // the desktop's pixels to one of the program's
@@ -47,10 +49,25 @@ using Placement = std::function<QPoint(const ScreenArea& screen, const QSize& ou
 // Places the window (a top-level widget) by `where` when it is next shown, or at once when
 // it is shown already, and again each time the window manager's frame around it becomes
 // known or changes, however late, until the player moves the window. A new placement
-// replaces the one before.
+// replaces the one before. The monitor is that of the window it is opened from (see
+// OpenedFrom) at its first showing, and afterwards the one it stood on, or stands on.
 void placeWhenShown(QWidget* window, Placement where);
 // The same, centred on the screen.
 void centreWhenShown(QWidget* window);
+
+// A placed window opens on the monitor of the window the player opened it from: the main
+// window, or while one of these lives, the window it names. Where that window stands on no
+// monitor, it opens on the primary monitor.
+class OpenedFrom {
+public:
+    explicit OpenedFrom(const QWidget* window);
+    ~OpenedFrom();
+    OpenedFrom(const OpenedFrom&) = delete;
+    OpenedFrom& operator=(const OpenedFrom&) = delete;
+
+private:
+    QPointer<const QWidget> m_before;
+};
 
 // Makes the window (a top-level widget) come back where it stood each time the program
 // shows it again after hiding it: where the player last put it, or where its placement put

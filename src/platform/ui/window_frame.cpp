@@ -81,9 +81,9 @@ public:
         return *watches;
     }
 
-    void add(const QWidget* window, QObject* owner, std::function<void()> published)
+    void add(const QWidget* window, QObject* owner, std::function<void()> published, std::function<void()> moved)
     {
-        m_watches[owner] = Watch{QPointer<const QWidget>(window), std::move(published)};
+        m_watches[owner] = Watch{QPointer<const QWidget>(window), std::move(published), std::move(moved)};
         QObject::connect(owner, &QObject::destroyed, [this, owner] { m_watches.erase(owner); });
     }
 
@@ -92,16 +92,25 @@ public:
         if (m_watches.empty() || type != "xcb_generic_event_t")
             return false;
         const auto* e = static_cast<const xcb_generic_event_t*>(message);
-        if ((e->response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-            return false;
-        const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-        for (const auto& [owner, watch] : m_watches) {
-            const std::optional<NativeWindow> n = nativeOf(watch.window.data());
-            if (!n || n->id != p->window || p->atom != frameExtentsAtom(n->connection))
-                continue;
-            // After Qt has read the event, and outside the loop over the watches, which the
-            // call may change.
-            QMetaObject::invokeMethod(owner, watch.published, Qt::QueuedConnection);
+        const std::uint8_t kind = e->response_type & 0x7F;
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            for (const auto& [owner, watch] : m_watches) {
+                const std::optional<NativeWindow> n = nativeOf(watch.window.data());
+                if (!n || n->id != p->window || p->atom != frameExtentsAtom(n->connection))
+                    continue;
+                // After Qt has read the event, and outside the loop over the watches, which
+                // the call may change.
+                QMetaObject::invokeMethod(owner, watch.published, Qt::QueuedConnection);
+            }
+        } else if (kind == XCB_CONFIGURE_NOTIFY) {
+            // Real (within the frame) and the window manager's own (on the screen) alike.
+            const auto* c = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+            for (const auto& [owner, watch] : m_watches) {
+                const std::optional<NativeWindow> n = nativeOf(watch.window.data());
+                if (n && n->id == c->window && watch.moved)
+                    QMetaObject::invokeMethod(owner, watch.moved, Qt::QueuedConnection);
+            }
         }
         return false;
     }
@@ -110,6 +119,7 @@ private:
     struct Watch {
         QPointer<const QWidget> window;
         std::function<void()> published;
+        std::function<void()> moved;
     };
     std::map<QObject*, Watch> m_watches;
 };
@@ -143,11 +153,12 @@ void requestClientAreaAt(const QWidget* window, QPoint at)
     xcb_flush(n->connection);
 }
 
-void watchPublishedFrame(const QWidget* window, QObject* owner, std::function<void()> published)
+void watchPublishedFrame(const QWidget* window, QObject* owner, std::function<void()> published,
+                         std::function<void()> moved)
 {
     if (!window || !owner || !published || !x11Connection())
         return;
-    FrameWatches::instance().add(window, owner, std::move(published));
+    FrameWatches::instance().add(window, owner, std::move(published), std::move(moved));
 }
 
 std::optional<QMargins> publishedFrame(const QWidget* window)

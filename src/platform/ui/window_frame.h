@@ -40,7 +40,10 @@ void requestClientAreaAt(const QWidget* window, QPoint at);
 // top-level widget) anew, however long after the window was shown, as the program's event
 // loop reads the window's events: never from inside another call. The watch ends when
 // `owner` is destroyed. Without an X11 display nothing is ever published, and nothing is
-// called.
-void watchPublishedFrame(const QWidget* window, QObject* owner, std::function<void()> published);
+// called. Likewise `moved` (where given) each time the X server tells of the window's
+// place or size anew: Qt tells of a move only where it changes the place in its own pixels,
+// which on a scaled desktop are coarser than the X server's.
+void watchPublishedFrame(const QWidget* window, QObject* owner, std::function<void()> published,
+                         std::function<void()> moved = {});
 
 } // namespace platform

@@ -328,6 +328,7 @@ void ChestQuestWindow::keepOnTopClicked(bool checked)
 void ChestQuestWindow::switchLayout()
 {
     const int other = m_layout == ChestLayout::Tall ? kWide : kTall;
+    const ::ui::OpenedFrom from(this); // the other layout opens on this one's monitor
     ::ui::FormWindow* w = ::ui::forms().showModeless(other);
     if (!w)
         return;

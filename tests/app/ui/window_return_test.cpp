@@ -10,14 +10,20 @@
 #include "common/ui/messages.h"
 #include "common/ui/tray_service.h"
 #include "support/controls.h"
+#include "support/handled.h"
 #include "support/main_window.h"
 #include "support/outer_rect.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPushButton>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,18 +31,14 @@ namespace {
 constexpr int kPetForm = 4;
 constexpr int kSettleMs = 5000;
 
-// The window's outer rectangle once it is up with its frame (on a desktop the window
-// manager draws the frame a moment after the window is mapped).
+// The window's outer rectangle once it is up with its frame and stands still, the program
+// having handled all that put it there.
 QRect settled(QWidget* w)
 {
-    if (!QTest::qWaitForWindowExposed(w))
-        qWarning("%s was not exposed", qPrintable(w->objectName()));
-    if (test::hasWindowManager()) {
-        if (!QTest::qWaitFor([w] { return test::framed(w); }, kSettleMs))
-            qWarning("%s got no frame", qPrintable(w->objectName()));
-        QTest::qWait(300); // and for the window manager to finish placing it
-    }
-    return test::outerRect(w);
+    const QRect r = test::settled(w, kSettleMs);
+    if (r.isNull())
+        qWarning("%s did not come to stand with its frame", qPrintable(w->objectName()));
+    return r.isNull() ? test::outerRect(w) : r;
 }
 
 // The player drags the window by its title bar by `by`, towards the middle of the screen
@@ -68,16 +70,11 @@ QRect playerMoves(QWidget* w, QPoint by)
             xdotool.exitCode() != 0)
             qWarning("xdotool could not drag the window");
     }
-    QRect now = before;
-    const bool moved = QTest::qWaitFor(
-        [&] {
-            const QRect seen = test::outerRect(w);
-            const bool still = seen == now;
-            now = seen;
-            return still && now.topLeft() != before.topLeft();
-        },
-        kSettleMs);
-    return moved ? now : QRect();
+    // Away from where it stood, and still across a round of the program's events.
+    if (!test::waitHandled([&] { return test::outerRect(w).topLeft() != before.topLeft(); }, kSettleMs))
+        return {};
+    const QRect now = test::settled(w, kSettleMs);
+    return now.topLeft() != before.topLeft() ? now : QRect();
 }
 
 // Something other than the player (a game changing the screen, another program) moves
@@ -85,25 +82,21 @@ QRect playerMoves(QWidget* w, QPoint by)
 // manager it is simply moved). Returns where the window then stands, once it stands still.
 QRect movedFromOutside(QWidget* w, QPoint to)
 {
+    const QRect before = test::outerRect(w);
     if (!test::onX11()) {
         w->move(to);
     } else {
-        const QRect outer = test::outerRect(w);
+        const QRect outer = before;
         const QPoint client = to + (test::clientRect(w).topLeft() - outer.topLeft());
         QProcess::execute("xdotool", {"windowmove", QString::number(w->winId()), QString::number(client.x()),
                                       QString::number(client.y())});
     }
-    // Still across 300 ms, away from where it stood unless it was asked to stay.
-    const QRect before = test::outerRect(w);
-    QRect now = before;
-    for (int waited = 0; waited < kSettleMs; waited += 300) {
-        QTest::qWait(300);
-        const QRect seen = test::outerRect(w);
-        if (seen == now && (seen.topLeft() == to || seen.topLeft() != before.topLeft()))
-            break;
-        now = seen;
-    }
-    return now;
+    // At `to`, or wherever else the window manager let it go, and still across a round of
+    // the program's events.
+    if (!test::waitHandled([&] { return test::outerRect(w).topLeft() == to || test::outerRect(w) != before; },
+                           kSettleMs))
+        qWarning("the window did not move towards %d,%d", to.x(), to.y());
+    return settled(w);
 }
 
 // The player minimises the window (by the window manager, where there is one), which
@@ -114,7 +107,7 @@ bool minimiseToTray(QWidget* w)
         w->setWindowState(w->windowState() | Qt::WindowMinimized);
     else if (QProcess::execute("xdotool", {"windowminimize", QString::number(w->winId())}) != 0)
         qWarning("xdotool could not minimise the window");
-    return QTest::qWaitFor([w] { return !w->isVisible(); }, kSettleMs);
+    return test::waitHandled([w] { return !w->isVisible(); }, kSettleMs);
 }
 
 QAction* menuItem(ui::TrayService* tray, const char* name)
@@ -151,7 +144,7 @@ class WindowReturnTest : public QObject {
         if (!QTest::qWaitForWindowExposed(w))
             return false;
         w->close();
-        return QTest::qWaitFor([&] { return !ui::forms().isLoaded(form) && m_main->isVisible(); }, kSettleMs);
+        return test::waitHandled([&] { return !ui::forms().isLoaded(form) && m_main->isVisible(); }, kSettleMs);
     }
 
     // 唤兽加点 on the 召唤兽 tab: the beast attribute window in place of the main window, up
@@ -175,7 +168,7 @@ class WindowReturnTest : public QObject {
     static bool backAt(QWidget* w, const QRect& stood)
     {
         return QTest::qWaitForWindowExposed(w) &&
-               QTest::qWaitFor([&] { return test::outerRect(w) == stood; }, kSettleMs) &&
+               test::waitHandled([&] { return test::outerRect(w) == stood; }, kSettleMs) &&
                (!test::onX11() || test::placeGivenByProgram(w));
     }
 
@@ -223,10 +216,14 @@ private slots:
 
         // The tray: the window's own restore, and its 召唤兽加点 with the beast attribute
         // window's close after it.
+        // (Each time anew: on a scaled desktop the window's place as Qt has it is coarser than
+        // the desktop's, and a return must not drift by that.)
         ui::TrayService* tray = m_main->tray();
-        QVERIFY(minimiseToTray(m_main));
-        menuItem(tray, "Menu_count")->trigger();
-        EXPECT_BACK(m_main, stood, "计算器");
+        for (int time = 0; time < 3; ++time) {
+            QVERIFY(minimiseToTray(m_main));
+            menuItem(tray, "Menu_count")->trigger();
+            EXPECT_BACK(m_main, stood, "计算器");
+        }
         QVERIFY(minimiseToTray(m_main));
         menuItem(tray, "Menu_Pet")->trigger();
         ui::FormWindow* pet = ui::forms().loaded(kPetForm);
@@ -296,6 +293,78 @@ private slots:
                     "官职贡献, with the window off the screen");
     }
 
+    // With two monitors side by side, a window the main window opens opens by its rule on the
+    // monitor the main window stands on, the primary and the other: 官职贡献 centred, the
+    // mini look-up window in its bottom-right corner, 1200 twips above the bottom; and the
+    // main window comes back where it stood. A window the 战神箱 window opens opens on that
+    // window's monitor.
+    void placedWindowsOpenOnTheMainWindowsMonitor()
+    {
+        QList<test::Monitor> monitors = test::monitors();
+        if (monitors.size() < 2)
+            QSKIP("needs a desktop of two monitors");
+        std::stable_sort(monitors.begin(), monitors.end(),
+                         [](const test::Monitor& a, const test::Monitor& b) { return a.primary && !b.primary; });
+        // The 科举 tab opens on a question bank in the current directory.
+        QTemporaryDir dir;
+        QFile bank(dir.filePath("test.dat"));
+        QVERIFY(bank.open(QIODevice::WriteOnly) && bank.write(" 1,历史知识,刘徽注释了哪部算书？,九章算术,周髀算经,孙子算经,海岛算经\r\n") > 0);
+        bank.close();
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        const auto back = qScopeGuard([&] { QDir::setCurrent(before); });
+
+        const QSize size = settled(m_main).size();
+        for (const test::Monitor& monitor : monitors) {
+            const QRect on = monitor.rect;
+            const QRect stood =
+                movedFromOutside(m_main, on.center() - QPoint(size.width() / 2, size.height() / 2));
+            QVERIFY2(on.contains(stood), qPrintable(test::rectText(stood) + " not on " + test::rectText(on)));
+
+            m_main->tabClick(6);
+            QTest::mouseClick(button("Button15"), Qt::LeftButton);
+            ui::FormWindow* rank = ui::forms().loaded(6);
+            QVERIFY(rank && rank->isVisible());
+            const QRect centred = test::settled(rank, kSettleMs);
+            QVERIFY2(qAbs((centred.left() - on.left()) - (on.right() - centred.right())) <= 1 &&
+                         qAbs((centred.top() - on.top()) - (on.bottom() - centred.bottom())) <= 1,
+                     qPrintable("官职贡献 at " + test::rectText(centred) + " on " + test::rectText(on)));
+            rank->close();
+            EXPECT_BACK(m_main, stood, "官职贡献");
+
+            m_main->tabClick(5);
+            QTest::mouseClick(button("Button17_4"), Qt::LeftButton);
+            ui::FormWindow* mini = ui::forms().loaded(8);
+            QVERIFY(mini && mini->isVisible());
+            const QRect corner = test::settled(mini, kSettleMs);
+            QVERIFY2(corner.bottomRight() == on.bottomRight() - QPoint(0, test::px(80)),
+                     qPrintable("the mini look-up window at " + test::rectText(corner) + " on " + test::rectText(on)));
+            mini->close();
+            QVERIFY(test::waitHandled([] { return !ui::forms().isLoaded(8); }, kSettleMs));
+            QCOMPARE(test::outerRect(m_main), stood);
+
+            // 战神箱 opens in the top right corner. Moved onto the other monitor, its 切换 opens
+            // the other layout there: at the left edge, 400 twips above the bottom.
+            m_main->tabClick(6);
+            QTest::mouseClick(button("dcButton16"), Qt::LeftButton);
+            ui::FormWindow* tall = ui::forms().loaded(14);
+            QVERIFY(tall && tall->isVisible());
+            const QRect corner14 = test::settled(tall, kSettleMs);
+            QVERIFY2(corner14.topRight() == on.topRight(),
+                     qPrintable("战神箱 at " + test::rectText(corner14) + " on " + test::rectText(on)));
+            const QRect other = (monitor.rect == monitors[0].rect ? monitors[1] : monitors[0]).rect;
+            QVERIFY(other.contains(movedFromOutside(tall, other.center() - corner14.center() + corner14.topLeft())));
+            QTest::mouseClick(test::control<QPushButton>(tall, "Command3"), Qt::LeftButton);
+            ui::FormWindow* wide = ui::forms().loaded(27);
+            QVERIFY(wide && wide->isVisible() && !tall->isVisible());
+            const QRect edge = test::settled(wide, kSettleMs);
+            QVERIFY2(edge.left() == other.left() && edge.bottom() == other.bottom() - test::px(27),
+                     qPrintable("切换 put the other layout at " + test::rectText(edge) + " on " + test::rectText(other)));
+            ui::forms().unload(27);
+            ui::forms().unload(14);
+        }
+    }
+
     void mainWindowComesBackWhereThePlayerMovedIt()
     {
         settled(m_main);
@@ -329,7 +398,7 @@ private slots:
         // Hidden by its 计算器, it comes back by the main window's launcher.
         QVERIFY(minimiseToTray(beast));
         menuItem(beast->tray(), "menu_count")->trigger();
-        QVERIFY(QTest::qWaitFor([&] { return m_main->isVisible(); }, kSettleMs));
+        QVERIFY(test::waitHandled([&] { return m_main->isVisible(); }, kSettleMs));
         QVERIFY(!beast->isVisible());
         settled(m_main);
         QTest::mouseClick(button("Button13"), Qt::LeftButton);

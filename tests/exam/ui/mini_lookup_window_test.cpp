@@ -6,6 +6,7 @@
 #include "common/ui/messages.h"
 #include "platform/ui/window_order.h"
 #include "support/controls.h"
+#include "support/handled.h"
 #include "support/outer_rect.h"
 #include "support/window_manager.h"
 
@@ -96,13 +97,13 @@ private slots:
     // still sees it in its corner once the frame is there.
     void opensAtTheCornerThoughTheFrameComesLate()
     {
-        test::StoppedWindowManager late(5000);
+        test::StoppedWindowManager late(20000);
         if (!late.stopped())
             QSKIP("needs a window manager of the desktop tests to stop");
         QWidget* w = ui::forms().showModeless(8);
         QVERIFY(w);
         const QRect screen = test::screenRect();
-        QVERIFY(test::framedLate(w));
+        QVERIFY(test::framedLate(late, w));
         QTRY_COMPARE_WITH_TIMEOUT(test::outerRect(w).bottomRight(), screen.bottomRight() - QPoint(0, test::px(80)), 5000);
     }
 
@@ -173,7 +174,9 @@ private slots:
         QWidget* w = open();
         const QRect screen = test::screenRect();
         const int gap = test::px(80); // 1200 twips
-        QTRY_COMPARE(test::outerRect(w).bottomRight(), screen.bottomRight() - QPoint(0, gap));
+        // Each press once the program has handled the window's last placing.
+        QVERIFY2(test::waitHandled([&] { return test::outerRect(w).bottomRight() == screen.bottomRight() - QPoint(0, gap); }),
+                 qPrintable(test::rectText(test::outerRect(w))));
         const QSize size = test::outerRect(w).size();
         auto* corner = control<ui::DcButton>(w, "Button3");
         const QPoint expected[] = {
@@ -183,7 +186,8 @@ private slots:
         };
         for (const QPoint& p : expected) {
             corner->press();
-            QTRY_COMPARE(test::outerRect(w).topLeft(), p);
+            QVERIFY2(test::waitHandled([&] { return test::outerRect(w).topLeft() == p; }),
+                     qPrintable(test::rectText(test::outerRect(w))));
             QCOMPARE(test::outerRect(w).size(), size);
         }
     }

@@ -2,6 +2,7 @@
 // desktop tests on an X display without a window manager, so that the test publishes the
 // property on its own window, as a window manager would; elsewhere it is skipped.
 #include "platform/ui/window_frame.h"
+#include "support/handled.h"
 #include "support/outer_rect.h"
 
 #include <QGuiApplication>
@@ -135,7 +136,7 @@ private slots:
         int told = 0;
         QObject owner;
         platform::watchPublishedFrame(m_window, &owner, [&] { ++told; });
-        QTest::qWait(200);
+        QVERIFY(test::handled()); // all the X server has told the program up to now
         QCOMPARE(told, 0);
         publish(*m_window, {3, 7, 31, 5});
         QTRY_COMPARE(told, 1);

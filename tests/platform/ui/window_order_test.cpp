@@ -1,4 +1,5 @@
 #include "platform/ui/window_order.h"
+#include "support/handled.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -19,6 +20,15 @@ bool above(QWidget& upper, QWidget& lower)
     const qsizetype u = order.indexOf(upper.winId());
     const qsizetype l = order.indexOf(lower.winId());
     return u >= 0 && l >= 0 && u > l;
+}
+
+// The window manager holds the window in its "above" state.
+bool markedAbove(QWidget& w)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(w.winId()), "_NET_WM_STATE"});
+    xprop.waitForFinished(5000);
+    return QString::fromLatin1(xprop.readAllStandardOutput()).contains("_NET_WM_STATE_ABOVE");
 }
 
 class WindowOrderTest : public QObject {
@@ -69,8 +79,10 @@ private slots:
         w.raise();
         w.activateWindow();
         QTRY_VERIFY(above(w, other)); // the newer, active window is on top anyway
+        // Once the window manager has acted on the wish, and the program has handled all
+        // that came of it, the window is still on top.
         platform::setKeepOnTop(&w, true);
-        QTest::qWait(200);
+        QVERIFY(test::waitHandled([&] { return markedAbove(w); }));
         QVERIFY(above(w, other));
 
         platform::setKeepOnTop(&w, false);

@@ -6,6 +6,7 @@
 #include "puzzles/chest_quest.h"
 #include "support/controls.h"
 #include "support/main_window.h"
+#include "support/handled.h"
 #include "support/outer_rect.h"
 #include "support/whole_text.h"
 #include "app/ui/program.h"
@@ -253,11 +254,12 @@ private slots:
     {
         // Placed by their outer rectangles, frame included: the tall layout in the top right
         // corner, the wide one at the left edge with its bottom 400 twips above the bottom.
-        // (QTRY_: under a window manager the frame comes a moment after the window is up.)
+        // (Under a window manager the frame comes a moment after the window is up.)
         const QRect screen = test::screenRect();
         QWidget* tall = openForm(14);
-        QTRY_VERIFY(test::framed(tall));
-        QTRY_COMPARE(test::outerRect(tall).topRight(), screen.topRight());
+        // (Each switch once the program has handled the window's placing.)
+        QVERIFY2(test::waitHandled([&] { return test::framed(tall) && test::outerRect(tall).topRight() == screen.topRight(); }),
+                 qPrintable(test::rectText(test::outerRect(tall))));
         field(tall, "Text1")->setText("张衡");
         typeInto(field(tall, "Text6_0"), "7");
         QTest::mouseClick(button(tall, "Command3"), Qt::LeftButton);
@@ -269,9 +271,12 @@ private slots:
         QCOMPARE(field(wide, "Text1")->text(), QString());
         QCOMPARE(field(wide, "Text6_0")->text(), QString());
         QCOMPARE(wide->focusWidget(), field(wide, "Text1"));
-        QTRY_VERIFY(test::framed(wide));
-        QTRY_COMPARE(test::outerRect(wide).left(), screen.left());
-        QTRY_COMPARE(test::outerRect(wide).bottom(), screen.bottom() - test::px(27)); // 400 twips
+        QVERIFY2(test::waitHandled([&] {
+                     const QRect outer = test::outerRect(wide);
+                     return test::framed(wide) && outer.left() == screen.left() &&
+                            outer.bottom() == screen.bottom() - test::px(27); // 400 twips
+                 }),
+                 qPrintable(test::rectText(test::outerRect(wide))));
 
         typeInto(field(wide, "Text3_0"), "10");
         const QPoint tallPlace = tall->pos();

@@ -2,6 +2,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/dc_button.h"
+#include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "reference/skills/ui/skill_tiles.h"
 
@@ -149,6 +150,7 @@ protected:
 FormationWindow::FormationWindow() : FormWindow(kNumber)
 {
     setWindowTitle(QStringLiteral("阵法介绍"));
+    ::ui::centreWhenShown(this);
     setClientSizeTw(6825, 6330);
     ::ui::setBackColour(this, colours::PanelBack);
 

@@ -19,7 +19,7 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<bool>("minimiseBox");
-        for (int n : {6, 11, 17, 18, 28, 32, 33})
+        for (int n : {6, 11, 17, 18, 23, 28, 32, 33})
             QTest::addRow("Form%d", n) << n << (n != 32);
     }
 
@@ -61,13 +61,13 @@ private slots:
     // still sees it centred once the frame is there.
     void opensCentredThoughTheFrameComesLate()
     {
-        test::StoppedWindowManager late(5000);
+        test::StoppedWindowManager late(20000);
         if (!late.stopped())
             QSKIP("needs a window manager of the desktop tests to stop");
         QWidget* w = ui::forms().showModeless(6);
         QVERIFY(w);
         const QRect screen = test::screenRect();
-        QVERIFY(test::framedLate(w));
+        QVERIFY(test::framedLate(late, w));
         const QRect outer = test::outerRect(w);
         QTRY_COMPARE_WITH_TIMEOUT(test::outerRect(w).topLeft(),
                                   screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
