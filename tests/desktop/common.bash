@@ -96,15 +96,33 @@ stays_false() { # secs, command...
   return 0
 }
 
-visible() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Asks the X server through a tool that walks the windows one request at a time
+# (xdotool, xwininfo). A window that goes during the walk (a window manager drops the
+# frame of a window it withdraws) makes the tool fail on an X error: that is no answer,
+# so the question is asked again; any other outcome is the answer.
+x_ask() { # command...
+  local out status
+  for _ in $(seq 1 10); do
+    status=0
+    out=$("$@" 2>x_ask.err) || status=$?
+    if [ "$status" -eq 0 ] || ! grep -q 'X Error' x_ask.err; then
+      [ -z "$out" ] || printf '%s\n' "$out"
+      return "$status"
+    fi
+  done
+  return "$status"
+}
+
+visible() { x_ask xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+hidden() { ! visible "$1"; }
 main_visible() { visible "$main_title"; }
-main_hidden() { ! visible "$main_title"; }
+main_hidden() { hidden "$main_title"; }
 # The window id of our icon inside the tray host's panel, if there is one.
 tray_icon() {
   local panel
-  panel=$(xdotool search --classname '^panel$' 2>/dev/null | head -n1) || return 1
+  panel=$(x_ask xdotool search --classname '^panel$' | head -n1) || return 1
   [ -n "$panel" ] || return 1
-  xwininfo -tree -id "$panel" | awk '/\("baibao" "baibao"\)/ { print $1; found = 1 } END { exit !found }' | head -n1
+  x_ask xwininfo -tree -id "$panel" | awk '/\("baibao" "baibao"\)/ { print $1; found = 1 } END { exit !found }' | head -n1
 }
 has_icon() { tray_icon >/dev/null; }
 no_icon() { ! tray_icon >/dev/null; }
@@ -117,9 +135,9 @@ click_icon() { # button, repeat
 # window, at least three items high (a tooltip is one line).
 menu_open() {
   local id
-  for id in $(xwininfo -root -children | awk -v t="$main_title" \
+  for id in $(x_ask xwininfo -root -children | awk -v t="$main_title" \
       'index($0, "(\"baibao\" \"baibao\")") && !index($0, t) { split($NF, g, /[x+]/); if (g[2] >= 60) print $1 }'); do
-    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+    x_ask xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
   done
   return 1
 }
@@ -133,13 +151,13 @@ tray_menu() { # keys...
 # Iconic (minimised) as the window manager sees it.
 iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 # The window on screen with the caption, if there is one.
-window_of() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 | grep .; }
+window_of() { x_ask xdotool search --onlyvisible --name "^$1\$" | head -n1 | grep .; }
 # Where the window with the caption stands: the top-left corner of its client area on
 # the screen, as x,y.
 place_of() { # caption
   local w
   w=$(window_of "$1") || return 1
-  xwininfo -id "$w" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+  x_ask xwininfo -id "$w" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
     END { if (x == "" || y == "") exit 1; print x "," y }'
 }
 # The same, once the window has stood still for half a second (its frame comes a moment
@@ -161,7 +179,7 @@ minimise_to_tray() { # caption
   local w
   w=$(window_of "$1") || fail "no window $1 to minimise"
   xdotool windowminimize "$w"
-  wait_until 20 bash -c "! xdotool search --onlyvisible --name '^$1\$'" || fail "minimising left $1 on screen"
+  wait_until 20 hidden "$1" || fail "minimising left $1 on screen"
   wait_until 20 has_icon || fail "minimising $1 put no icon in the tray"
   stays_false 1 no_icon || fail "the icon of $1 went from the tray by itself"
 }

@@ -85,8 +85,8 @@ no_item() { ! item_of "$1" >/dev/null; }
 # square; empty, it is a sliver.
 tray_area() {
   local panel
-  for panel in $(xdotool search --classname '^xfce4-panel$' 2>/dev/null); do
-    xwininfo -tree -id "$panel" | awk '/"wrapper-2.0": \("wrapper-2.0"/ { split($(NF - 1), g, /[x+]/)
+  for panel in $(x_ask xdotool search --classname '^xfce4-panel$'); do
+    x_ask xwininfo -tree -id "$panel" | awk '/"wrapper-2.0": \("wrapper-2.0"/ { split($(NF - 1), g, /[x+]/)
       if (g[1] >= g[2] && g[2] >= 16) { print $1; found = 1; exit } } END { exit !found }' && return 0
   done
   return 1
@@ -102,8 +102,8 @@ click_item() { # button, repeat
 # others, at least three items high (a tooltip is one line).
 popup_menu_open() {
   local w
-  for w in $(xdotool search --onlyvisible --classname '^wrapper-2.0$' 2>/dev/null); do
-    xwininfo -id "$w" | awk '/Override Redirect State: yes/ { o = 1 } / Height:/ { h = $NF }
+  for w in $(x_ask xdotool search --onlyvisible --classname '^wrapper-2.0$'); do
+    x_ask xwininfo -id "$w" | awk '/Override Redirect State: yes/ { o = 1 } / Height:/ { h = $NF }
       END { exit !(o && h >= 60) }' && return 0
   done
   return 1
@@ -114,7 +114,7 @@ minimise_to_item() { # caption
   local w
   w=$(window_of "$1") || fail "no window $1 to minimise"
   xdotool windowminimize "$w"
-  wait_until 20 bash -c "! xdotool search --onlyvisible --name '^$1\$'" || fail "minimising left $1 on screen"
+  wait_until 20 hidden "$1" || fail "minimising left $1 on screen"
   wait_until 20 has_item "$1" || fail "minimising $1 registered no item with the panel"
   stays_false 1 no_item "$1" || fail "the item of $1 went by itself"
 }

@@ -68,7 +68,8 @@ wait "$app" || status=$?
 # Without a tray host the window minimises normally and comes back from there.
 kill "$trayer"
 wait "$trayer" 2>/dev/null || true
-wait_until 10 bash -c "! xdotool search --class '^trayer\$'" || fail "the tray host did not go"
+trayer_gone() { ! x_ask xdotool search --class '^trayer$' >/dev/null; }
+wait_until 10 trayer_gone || fail "the tray host did not go"
 "$program" >program.log 2>&1 &
 app=$!
 pids+=("$app")
