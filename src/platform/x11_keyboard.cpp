@@ -42,6 +42,9 @@ constexpr auto kKeyPace = 8ms;    // between two key events
 // the target may still be slow to take in the first characters of the line.
 constexpr auto kFirstReadWait = 500ms;
 constexpr auto kReadWait = 200ms;
+// After the line's last key on a bound code, before the map is the player's again: nothing
+// waits for the map meanwhile, so a target slowed by a busy machine is given a long while.
+constexpr auto kLineEndWait = 1500ms;
 // After binding codes, before their first key: Wine may take in the change of the map
 // after a key that follows it.
 constexpr auto kBindSettle = 40ms;
@@ -148,9 +151,11 @@ public:
             typeChar(job.text, i);
         if (job.enter && !g_stop)
             tap(XKeysymToKeycode(m_dpy, XK_Return), false);
-        restoreMap();
+        // The lock is the player's again at once; the map is given back last, once the
+        // target has read the keys typed under it.
         if (locked)
             setCapsLock(true);
+        restoreMap();
     }
 
 private:
@@ -334,7 +339,7 @@ private:
         if (m_rows.empty())
             return;
         for (std::size_t h = 0; h < 2; ++h)
-            std::this_thread::sleep_until(m_lastBoundTap[h] + (m_binds[h] <= 1 ? kFirstReadWait : kReadWait));
+            std::this_thread::sleep_until(m_lastBoundTap[h] + kLineEndWait);
         std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
         for (const auto& r : m_rows)
             XChangeKeyboardMapping(m_dpy, r.first, m_perCode, row.data(), 1);

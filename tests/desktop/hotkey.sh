@@ -26,6 +26,8 @@ for caps in off on; do
     wait_until 10 caps_on || fail "Caps Lock did not come on"
   fi
   send_line "Caps Lock $caps"
+  # The lock is put back before the key map, which the sender gives back last.
+  expect_keymap_restored
   got="$(cat receiver.out)"
   [ "$got" = "$expected" ] || fail "typed '$got' with Caps Lock $caps, expected '$expected'"
   if [ "$caps" = on ]; then caps_on || fail "Caps Lock was left off"; else ! caps_on || fail "Caps Lock came on"; fi
