@@ -51,4 +51,25 @@ inline QString openBankTab(const QString& dir, const QByteArray& bytes, app::ui:
     return before;
 }
 
+// The rows of a table over every window: the main window on each of its eight tabs, then
+// each other window the program has ("form" and "tab" columns, tab −1 for those).
+inline void addEveryWindowRows()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("tab");
+    for (int tab = 0; tab < 8; ++tab)
+        QTest::addRow("Form1 tab %d", tab) << ::ui::kMainForm << tab;
+    app::ui::registerForms();
+    for (int n = ::ui::kMainForm + 1; n <= ::ui::kLastForm; ++n)
+        if (::ui::forms().hasForm(n))
+            QTest::addRow("Form%d", n) << n << -1;
+}
+
+// Opens the window of such a row: the main window on its tab, or the other window beside it.
+inline QWidget* openRowWindow(int form, int tab)
+{
+    QWidget* main = openMainWindow(tab < 0 ? 0 : tab);
+    return form == ::ui::kMainForm ? main : ::ui::forms().showModeless(form);
+}
+
 } // namespace test

@@ -188,21 +188,13 @@ private slots:
 
     void everyWindowShowsItsValuesWhole_data()
     {
-        QTest::addColumn<int>("form");
-        QTest::addColumn<int>("tab");
-        for (int tab = 0; tab < 8; ++tab)
-            QTest::addRow("Form1 tab %d", tab) << ui::kMainForm << tab;
-        app::ui::registerForms();
-        for (int n = ui::kMainForm + 1; n <= ui::kLastForm; ++n)
-            if (ui::forms().hasForm(n))
-                QTest::addRow("Form%d", n) << n << -1;
+        test::addEveryWindowRows();
     }
     void everyWindowShowsItsValuesWhole()
     {
         QFETCH(int, form);
         QFETCH(int, tab);
-        QWidget* main = test::openMainWindow(tab < 0 ? 0 : tab);
-        QWidget* w = form == ui::kMainForm ? main : ui::forms().showModeless(form);
+        QWidget* w = test::openRowWindow(form, tab);
         QVERIFY(w);
         const QStringList faults = Sweep(w).run();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
