@@ -33,7 +33,7 @@ second=$!
 pids+=("$second")
 warn=$(wait_for_window "$warn_title" 60) || fail "the second start shows no warning"
 warn=$(echo "$warn" | head -n1)
-[ "$(xdotool search --onlyvisible --name "^${main_title}\$" | wc -l)" -eq 1 ] ||
+[ "$(x_ask xdotool search --onlyvisible --name "^${main_title}\$" | wc -l)" -eq 1 ] ||
   fail "a second main window appeared"
 kill -0 "$second" 2>/dev/null || fail "the second start ended before the warning was answered"
 
@@ -52,6 +52,6 @@ wait "$first" 2>/dev/null || true
 third=$!
 pids+=("$third")
 wait_for_window "$main_title" 60 >/dev/null || { cat third.log; fail "a stale lock blocked the next start"; }
-xdotool search --onlyvisible --name "^${warn_title}\$" >/dev/null 2>&1 && fail "a stale lock gave the warning"
+visible "$warn_title" && fail "a stale lock gave the warning"
 
 echo "1 passed, 0 failed"
