@@ -132,6 +132,9 @@ QPoint clientAreaByQt(const QWidget* window)
 
 // Where the client area stands, in the desktop's pixels: as the X server has it (Qt may
 // not know yet of a move the player has just made), else as Qt has it.
+// The window's client area's size, in the desktop's pixels.
+QSize desktopSizeOf(const QWidget* window) { return Pixels(screenOf(window)).toDesktop(window->size()); }
+
 QPoint clientAreaOf(const QWidget* window)
 {
     return platform::clientAreaOnScreen(window).value_or(clientAreaByQt(window));
@@ -249,10 +252,9 @@ public:
     // it was last hidden while it is hidden (minimised included).
     QRect standing() const
     {
-        const QSize size = Pixels(screenOf(m_window)).toDesktop(m_window->size());
         if (m_window->isVisible() && !m_window->isMinimized())
-            return {clientAreaOf(m_window), size};
-        return {m_stood.value_or(lastSeen()), size};
+            return {clientAreaOf(m_window), desktopSizeOf(m_window)};
+        return {m_stood.value_or(lastSeen()), desktopSizeOf(m_window)};
     }
 
 protected:
@@ -308,7 +310,7 @@ private:
             // the window it is opened from (the main window, unless another is named), or
             // the primary monitor where that is on none.
             if (m_stood)
-                m_monitor = monitorOf(QRect(*m_stood, Pixels(screenOf(m_window)).toDesktop(m_window->size())));
+                m_monitor = monitorOf(QRect(*m_stood, desktopSizeOf(m_window)));
             else
                 m_monitor = monitorOf(openerStanding());
             place();
@@ -327,8 +329,7 @@ private:
         for (QObject* child : from->children())
             if (auto* place = dynamic_cast<WindowPlace*>(child))
                 return place->standing();
-        const QSize size = Pixels(screenOf(from)).toDesktop(from->size());
-        return {clientAreaOf(from), size};
+        return {clientAreaOf(from), desktopSizeOf(from)};
     }
 
     // Where Qt last knew the client area, in the desktop's pixels: to the pixel as the X
