@@ -20,7 +20,7 @@ trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done; wineserv
 export TMPDIR="$tmp" WINEPREFIX="$tmp/wine" WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 cd "$tmp"
 
-until_true() { for _ in $(seq 1 600); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done; return 1; }
+until_true() { for _ in $(seq 1 3000); do "$@" >/dev/null 2>&1 && return 0; sleep 0.02; done; return 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
@@ -38,7 +38,10 @@ for i in $(seq 0 254); do message+=$(printf "\\u$(printf %04x $((0x4e00 + i)))")
 line="//t#u#b#R$message"
 "$helper" keymap >keymap.before
 keymap_restored() { "$helper" keymap >keymap.after && cmp -s keymap.before keymap.after; }
-keymap_changed() { ! keymap_restored; }
+"$helper" mapwatch >mapwatch.out 2>&1 &
+pids+=($!)
+until_true grep -q watching mapwatch.out
+map_changes() { grep -c '^mapped$' mapwatch.out || true; }
 HOTKEY_MESSAGE="$message" "$helper" sender >sender.out 2>/dev/null &
 pids+=($!)
 until_true grep -q armed sender.out
@@ -46,7 +49,7 @@ until_true grep -q armed sender.out
 clear_notepad() {
   xdotool windowactivate --sync "$notepad"
   xdotool key --clearmodifiers ctrl+a Delete
-  echo -n cleared | xclip -selection clipboard
+  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
 }
 # Whether notepad holds the line whole, or how many characters it holds.
 arrived() {
@@ -61,9 +64,12 @@ arrived() {
 ours=() theirs=()
 for run in $(seq 1 "$runs"); do
   clear_notepad
+  changes=$(map_changes)
   start=$(now_ms)
-  xdotool keydown F12; sleep 0.2; xdotool keyup F12
-  until_true keymap_changed
+  xdotool keydown F12
+  until_true bash -c "[ \$(grep -c '^typed\$' sender.out) -ge $run ]"
+  xdotool keyup F12
+  until_true bash -c "[ \$(grep -c '^mapped\$' mapwatch.out) -gt $changes ]"
   until_true keymap_restored
   ours+=($(( $(now_ms) - start )))
   echo "run $run: hot key $((${ours[-1]})) ms, $(arrived)"
@@ -73,7 +79,7 @@ for run in $(seq 1 "$runs"); do
   xdotool key Return
   theirs+=($(( $(now_ms) - start )))
   echo "run $run: xdotool type --delay 12 $((${theirs[-1]})) ms, $(arrived)"
-  sleep 5.5 # the sender listens to F12 again 5.5 s after a press
+  until_true bash -c "[ \$(grep -c '^listening\$' sender.out) -ge $run ]" # 5.5 s after a press
 done
 o=$(printf '%s\n' "${ours[@]}" | median)
 t=$(printf '%s\n' "${theirs[@]}" | median)

@@ -4,7 +4,9 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -32,21 +34,31 @@ using namespace std::chrono_literals;
 // Characters the keyboard lacks are typed on a few spare key codes bound for them, two to a
 // code (without and with Shift). Only the lowest spare codes are used: Wine gives a
 // Windows key only to the first few key codes whose symbol it cannot name, in the order of
-// the codes, and drops the presses of the others. The codes are bound in two halves taken
-// in turn, and a half is bound anew only a while after its last key: a target reads a key
-// under the map of the moment it takes the key in (under Wine, well after the key was
-// sent), so the binding must still be there then.
+// the codes, and drops the presses of the others. A target reads a key under the map of
+// the moment it handles the key (under Wine, well after it took the key in), so a code is
+// bound anew only once the target has handled the keys typed on it.
+//
+// When the target answers the window manager's ping (Wine's windows, Qt's and GTK's do),
+// that moment is known: the typing asks, and binds all the codes anew at once. Otherwise
+// the codes are bound in two halves taken in turn, a half a while after its last key.
 constexpr std::size_t kSpareCodes = 4;
-constexpr auto kKeyPace = 8ms;    // between two key events
-// After a key on a bound code, before the code is bound anew: longer the first time, while
-// the target may still be slow to take in the first characters of the line.
+constexpr int kEchoRounds = 3;
+constexpr std::size_t kEchoBatch = 10; // keys a target that answers may have pending
+constexpr auto kKeyPace = 8ms;     // between two key events, for a target that is not asked
+constexpr auto kEchoKeyPace = 3ms; // the same, for one that answers
+// For a target that is not asked: after a key on a bound code, before the code is bound
+// anew; longer the first time, while the target may still be slow to take in the first
+// characters of the line.
 constexpr auto kFirstReadWait = 500ms;
 constexpr auto kReadWait = 200ms;
-// After the line's last key on a bound code, before the map is the player's again: nothing
-// waits for the map meanwhile, so a target slowed by a busy machine is given a long while.
+// After the line's last key on a bound code, before the map is the player's again: a
+// target slowed by a busy machine is given a long while.
 constexpr auto kLineEndWait = 1500ms;
-// After binding codes, before their first key: Wine may take in the change of the map
-// after a key that follows it.
+// The longest wait for a target's answers: past it, the target is taken as not answering
+// for the rest of the line.
+constexpr auto kEchoWait = 3000ms;
+// For a target that is not asked: after binding codes, before their first key (Wine may
+// take in the change of the map after a key that follows it).
 constexpr auto kBindSettle = 40ms;
 constexpr auto kModifierWait = 3000ms; // longest wait for held modifiers to go
 
@@ -127,6 +139,120 @@ bool mainBlockKey(const char (&name)[XkbKeyNameLength])
     return n == "TLDE" || n == "BKSL" || n == "LSGT" || n == "SPCE";
 }
 
+// The window manager's ping (_NET_WM_PING) of the window that takes the keys: a program
+// answers it from its event loop, in order with the keys it reads. Pings carry a mark and a
+// number of ours, so that the answers to the window manager's own are told apart.
+class Echo {
+public:
+    explicit Echo(Display* d) : m_dpy(d)
+    {
+        m_protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+        m_ping = XInternAtom(d, "_NET_WM_PING", False);
+        m_root = DefaultRootWindow(d);
+        m_target = target();
+        if (m_target != None)
+            XSelectInput(d, m_root, SubstructureNotifyMask);
+    }
+    ~Echo()
+    {
+        if (m_target != None) {
+            XSelectInput(m_dpy, m_root, NoEventMask);
+            XSync(m_dpy, True);
+        }
+    }
+    Echo(const Echo&) = delete;
+    Echo& operator=(const Echo&) = delete;
+
+    bool available() const { return m_target != None && !m_failed; }
+    // The target stopped answering: no more is asked of it in this line.
+    void fail() { m_failed = true; }
+
+    // Sends a ping; its number.
+    long send()
+    {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = m_target;
+        e.xclient.message_type = m_protocols;
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(m_ping);
+        e.xclient.data.l[1] = CurrentTime;
+        e.xclient.data.l[2] = static_cast<long>(m_target);
+        e.xclient.data.l[3] = kMark;
+        e.xclient.data.l[4] = ++m_sent;
+        XSendEvent(m_dpy, m_target, False, NoEventMask, &e);
+        XFlush(m_dpy);
+        return m_sent;
+    }
+
+    // Takes in the answers that have come, without waiting.
+    void collect()
+    {
+        while (XPending(m_dpy) > 0) {
+            XEvent e;
+            XNextEvent(m_dpy, &e);
+            if (e.type == ClientMessage && e.xclient.message_type == m_protocols &&
+                static_cast<Atom>(e.xclient.data.l[0]) == m_ping && e.xclient.data.l[3] == kMark)
+                m_answered = std::max(m_answered, e.xclient.data.l[4]);
+        }
+    }
+    bool answered(long n) const { return m_answered >= n; }
+
+    // Waits until ping n is answered, or the deadline; whether it was.
+    bool waitFor(long n, std::chrono::steady_clock::time_point deadline)
+    {
+        for (;;) {
+            collect();
+            if (answered(n))
+                return true;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || g_stop)
+                return false;
+            pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
+            poll(&fd, 1, static_cast<int>(std::min<long long>(left.count(), 20)));
+        }
+    }
+
+private:
+    static constexpr long kMark = 0x42424658;
+
+    // The top-level window of the focus, where it takes the ping; None otherwise.
+    Window target()
+    {
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(m_dpy, &focus, &revert);
+        for (Window w = focus; w != None && w != PointerRoot && w != m_root;) {
+            Atom* protocols = nullptr;
+            int count = 0;
+            if (XGetWMProtocols(m_dpy, w, &protocols, &count)) {
+                const bool ping = std::find(protocols, protocols + count, m_ping) != protocols + count;
+                XFree(protocols);
+                return ping ? w : None;
+            }
+            Window root = None, parent = None;
+            Window* children = nullptr;
+            unsigned int n = 0;
+            if (!XQueryTree(m_dpy, w, &root, &parent, &children, &n))
+                break;
+            if (children)
+                XFree(children);
+            w = parent;
+        }
+        return None;
+    }
+
+    Display* m_dpy;
+    Atom m_protocols = None;
+    Atom m_ping = None;
+    Window m_root = None;
+    Window m_target = None;
+    bool m_failed = false;
+    long m_sent = 0;
+    long m_answered = 0;
+};
+
 struct Job {
     std::u32string text;
     bool enter = false;
@@ -135,7 +261,7 @@ struct Job {
 // One typing run on a display connection of its own.
 class Typist {
 public:
-    explicit Typist(Display* d) : m_dpy(d) {}
+    explicit Typist(Display* d) : m_dpy(d), m_echo(d) {}
 
     void type(const Job& job)
     {
@@ -277,18 +403,26 @@ private:
                 return;
         }
         tap(bound->second.code, bound->second.shift);
-        m_lastBoundTap[bound->second.half] = Clock::now();
+        m_lastBoundTap[halfOf(bound->second.code)] = Clock::now();
     }
 
-    // Binds the next half of the spare codes to the characters from position i on that the
-    // keyboard lacks, as many different ones as the half holds.
+    // The half of the spare codes a code belongs to.
+    std::size_t halfOf(KeyCode code) const
+    {
+        const auto at = static_cast<std::size_t>(std::find(m_spares.begin(), m_spares.end(), code) - m_spares.begin());
+        return at < (m_spares.size() + 1) / 2 ? 0 : 1;
+    }
+
+    // Binds spare codes to the characters from position i on that the keyboard lacks, as
+    // many different ones as the codes hold: all of them for a target that answers, which
+    // tells when it has handled the keys typed on them; otherwise the next half of them.
     void bindFrom(const std::u32string& text, std::size_t i)
     {
         std::size_t h = m_half;
-        std::vector<KeyCode> codes = half(h);
+        std::vector<KeyCode> codes = m_echo.available() ? (h == 0 ? m_spares : std::vector<KeyCode>{}) : half(h);
         if (codes.empty()) {
             h = 0;
-            codes = half(0);
+            codes = m_echo.available() ? m_spares : half(0);
         }
         m_half = 1 - h;
         const std::size_t per = m_perCode > 1 ? 2 : 1; // characters a code takes
@@ -299,8 +433,14 @@ private:
                 syms.push_back(s);
         }
         // The keys last typed on these codes are read under their binding first.
-        std::this_thread::sleep_until(m_lastBoundTap[h] + (m_binds[h]++ == 1 ? kFirstReadWait : kReadWait));
-        std::erase_if(m_bound, [h](const auto& b) { return b.second.half == h; });
+        const auto wait = m_binds[h]++ == 1 ? kFirstReadWait : kReadWait;
+        if (!handled()) {
+            for (KeyCode code : codes)
+                std::this_thread::sleep_until(m_lastBoundTap[halfOf(code)] + wait);
+        }
+        std::erase_if(m_bound, [&codes](const auto& b) {
+            return std::find(codes.begin(), codes.end(), b.second.code) != codes.end();
+        });
         for (std::size_t k = 0; k < codes.size() && per * k < syms.size(); ++k) {
             std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
             row[0] = syms[per * k];
@@ -311,12 +451,36 @@ private:
                 XChangeKeyboardMapping(m_dpy, codes[k], m_perCode, row.data(), 1);
                 m_rows[codes[k]] = row;
             }
-            m_bound[syms[per * k]] = {codes[k], false, h};
+            m_bound[syms[per * k]] = {codes[k], false};
             if (two)
-                m_bound[syms[2 * k + 1]] = {codes[k], true, h};
+                m_bound[syms[2 * k + 1]] = {codes[k], true};
         }
         XSync(m_dpy, False);
-        std::this_thread::sleep_for(kBindSettle);
+        // The target reads the change of the map before the keys that follow it; one that
+        // is not asked may take it in late.
+        if (!m_echo.available())
+            std::this_thread::sleep_for(kBindSettle);
+    }
+
+    // Whether the target has handled every key typed so far, under the binding it was typed
+    // with: a ping sent now is answered once its event loop has read the keys, and another,
+    // sent after that answer, once it has come back to its events after handling them (a
+    // third leaves a margin). False for a target that does not answer (in time).
+    bool handled()
+    {
+        if (!m_echo.available())
+            return false;
+        if (m_keys == m_handled)
+            return true;
+        const auto deadline = Clock::now() + kEchoWait;
+        for (int round = 0; round < kEchoRounds; ++round) {
+            if (!m_echo.waitFor(m_echo.send(), deadline)) {
+                m_echo.fail();
+                return false;
+            }
+        }
+        m_handled = m_keys;
+        return true;
     }
 
     void tap(KeyCode kc, bool shift)
@@ -330,7 +494,14 @@ private:
         if (shift && m_shift)
             XTestFakeKeyEvent(m_dpy, m_shift, False, CurrentTime);
         XSync(m_dpy, False);
-        std::this_thread::sleep_for(kKeyPace);
+        ++m_keys;
+        std::this_thread::sleep_for(m_echo.available() ? kEchoKeyPace : kKeyPace);
+        // The target is kept from falling behind: Wine, once it has handled some two
+        // hundred messages without running out of them, reads its events (and answers a
+        // ping) between any two messages, and an answer no longer tells that the keys
+        // before it were handled.
+        if (m_echo.available() && m_keys - m_handled >= kEchoBatch)
+            handled();
     }
 
     // The spare codes that were bound are freed again, once their last keys were read.
@@ -338,8 +509,10 @@ private:
     {
         if (m_rows.empty())
             return;
-        for (std::size_t h = 0; h < 2; ++h)
-            std::this_thread::sleep_until(m_lastBoundTap[h] + kLineEndWait);
+        if (!handled()) {
+            for (std::size_t h = 0; h < 2; ++h)
+                std::this_thread::sleep_until(m_lastBoundTap[h] + kLineEndWait);
+        }
         std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
         for (const auto& r : m_rows)
             XChangeKeyboardMapping(m_dpy, r.first, m_perCode, row.data(), 1);
@@ -354,9 +527,9 @@ private:
     struct Bound {
         KeyCode code;
         bool shift;
-        std::size_t half;
     };
     Display* m_dpy;
+    Echo m_echo;
     int m_min = 8;
     int m_max = 255;
     int m_perCode = 1;
@@ -368,6 +541,8 @@ private:
     std::map<KeyCode, std::vector<KeySym>> m_rows; // the codes bound in this line, as bound
     std::vector<Clock::time_point> m_lastBoundTap; // per half
     std::vector<int> m_binds;                      // per half, how often it was bound
+    std::size_t m_keys = 0;                        // key taps in this line
+    std::size_t m_handled = 0;                     // of them, known handled by the target
 };
 
 class X11Keyboard : public Keyboard {

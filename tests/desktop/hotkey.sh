@@ -31,8 +31,6 @@ for caps in off on; do
   got="$(cat receiver.out)"
   [ "$got" = "$expected" ] || fail "typed '$got' with Caps Lock $caps, expected '$expected'"
   if [ "$caps" = on ]; then caps_on || fail "Caps Lock was left off"; else ! caps_on || fail "Caps Lock came on"; fi
-  # The sender rests 5.5 s after a line before it listens to F12 again.
-  [ "$caps" = on ] || sleep 6
 done
 expect_keymap_restored
 echo "PASS"

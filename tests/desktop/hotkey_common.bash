@@ -31,24 +31,38 @@ press_f12_in_receiver() {
   receiver=$!
   pids+=("$receiver")
   wait_until 60 xdotool search --onlyvisible --name '^hotkey-receiver$' || fail "no receiver window"
-  local win
-  win=$(xdotool search --onlyvisible --name '^hotkey-receiver$' | head -n1)
-  xdotool windowactivate --sync "$win"
-  wait_until 20 bash -c "[ \"\$(xdotool getactivewindow)\" = \"$win\" ]" || fail "the receiver did not get the focus"
-  sleep 0.5
+  xdotool windowactivate --sync "$(xdotool search --onlyvisible --name '^hotkey-receiver$' | head -n1)"
+  wait_until 20 grep -q ready receiver.log || fail "the receiver did not get the focus"
   press_f12
 }
 
-# Held long enough for the 60 ms polling to see it.
+# F12 pressed once the sender listens, and held until it has seen it.
+sender_says() { grep -c "^$1\$" sender.out || true; }
+sender_listening() { [ "$(sender_says listening)" -eq "$(sender_says typed)" ]; }
 press_f12() {
+  wait_until 20 sender_listening || fail "the sender does not listen to F12"
+  local seen
+  seen=$(sender_says typed)
   xdotool keydown F12
-  sleep 0.4
+  wait_until 20 bash -c "[ \$(grep -c '^typed\$' sender.out) -gt $seen ]" || { xdotool keyup F12; fail "the sender did not see F12"; }
   xdotool keyup F12
 }
 
-keymap_saved() { "$helper" keymap >keymap.before || fail "cannot read the key map"; }
+# Also starts watching the changes of the key map: the typing changes it for a character
+# the keyboard lacks, which shows that the typing has started however short it is.
+keymap_saved() {
+  "$helper" keymap >keymap.before || fail "cannot read the key map"
+  if [ -z "${mapwatch:-}" ]; then
+    "$helper" mapwatch >mapwatch.out 2>&1 &
+    mapwatch=$!
+    pids+=("$mapwatch")
+    wait_until 20 grep -q watching mapwatch.out || fail "cannot watch the key map"
+  fi
+}
+map_changes() { grep -c '^mapped$' mapwatch.out || true; }
+# The key map has changed since map_changes printed $1.
+keymap_changed_since() { [ "$(map_changes)" -gt "$1" ]; }
 keymap_restored() { "$helper" keymap >keymap.after && cmp -s keymap.before keymap.after; }
-keymap_changed() { ! keymap_restored; }
 expect_keymap_restored() {
   wait_until 20 keymap_restored || { diff keymap.before keymap.after; fail "the key map was not restored"; }
 }
@@ -65,16 +79,19 @@ start_notepad() {
 }
 
 # Empties notepad, presses F12 in it, waits until the line was typed (the key map changed
-# for its last character and is the player's again) and prints what notepad holds, read
-# through the clipboard.
+# for its last character and is the player's again) and leaves what notepad holds, read
+# through the clipboard, in notepad.out. (xclip stays behind to serve the clipboard: it
+# must not hold the standard output of a command substitution.)
 notepad_line() {
   xdotool windowactivate --sync "$notepad"
   xdotool key --clearmodifiers ctrl+a Delete
-  echo -n cleared | xclip -selection clipboard
+  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
+  local changes
+  changes=$(map_changes)
   press_f12
-  wait_until 10 keymap_changed || fail "the typing did not start"
+  wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
   wait_until 20 keymap_restored || fail "the typing did not end"
   xdotool key --clearmodifiers ctrl+a ctrl+c
   wait_until 10 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]'
-  xclip -o -selection clipboard | tr -d '\r'
+  xclip -o -selection clipboard | tr -d '\r' >notepad.out
 }

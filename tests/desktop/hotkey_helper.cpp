@@ -1,14 +1,22 @@
 // The two sides of the hot-key desktop test, on a real X11 display.
 //   hotkey_helper receiver  a small window with a focused line edit; on Enter it prints
-//                           what it received (UTF-8) and ends.
+//                           what it received (UTF-8) and ends. Prints "ready" on its
+//                           standard error once the line edit has the keyboard focus.
+//                           With HOTKEY_RECEIVER_NO_PING set, its window takes no
+//                           window-manager ping, as many older X programs do not.
 //   hotkey_helper sender    the hot-key sender window of the program, composed and armed:
 //                           队伍, 闪烁 and 下划线, 红色, the message given in the
-//                           environment (HOTKEY_MESSAGE), Enter ticked. Prints "armed".
+//                           environment (HOTKEY_MESSAGE), Enter ticked. Prints "armed",
+//                           then "typed" each time it has seen F12 (and stops listening)
+//                           and "listening" each time it listens to F12 again.
 //   hotkey_helper keymap    prints the display's key map, one key code a line.
 //   hotkey_helper caps      prints "on" or "off", the state of Caps Lock.
+//   hotkey_helper mapwatch  prints "watching", then "mapped" each time the key map changes
+//                           (the X server's mapping notice); ends with the display.
 //   hotkey_helper spares N  leaves only N key codes without a symbol (the others get
 //                           VoidSymbol) and prints how many there were.
 #include "app/ui/program.h"
+#include "clock/ui/hotkey_window.h"
 #include "common/ui/controls.h"
 #include "common/ui/dc_button.h"
 #include "common/ui/forms.h"
@@ -30,6 +38,26 @@
 
 namespace {
 
+// Takes the ping out of the protocols the window takes.
+void dropPing(WId window)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return;
+    Atom* protocols = nullptr;
+    int count = 0;
+    if (XGetWMProtocols(d, window, &protocols, &count)) {
+        const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+        std::vector<Atom> kept;
+        for (int i = 0; i < count; ++i)
+            if (protocols[i] != ping)
+                kept.push_back(protocols[i]);
+        XSetWMProtocols(d, window, kept.data(), static_cast<int>(kept.size()));
+        XFree(protocols);
+    }
+    XCloseDisplay(d);
+}
+
 int receiver(QApplication& app)
 {
     QLineEdit edit;
@@ -40,6 +68,18 @@ int receiver(QApplication& app)
         std::fflush(stdout);
         app.quit();
     });
+    if (qEnvironmentVariableIsSet("HOTKEY_RECEIVER_NO_PING")) {
+        edit.winId();
+        dropPing(edit.winId());
+    }
+    QTimer ready;
+    QObject::connect(&ready, &QTimer::timeout, &app, [&] {
+        if (edit.isActiveWindow() && edit.hasFocus()) {
+            std::fprintf(stderr, "ready\n");
+            ready.stop();
+        }
+    });
+    ready.start(5);
     edit.show();
     edit.activateWindow();
     edit.setFocus();
@@ -65,6 +105,19 @@ int sender(QApplication& app)
         return 3; // arming refused (no keyboard access) or did not happen
     std::printf("armed\n");
     std::fflush(stdout);
+    auto* sender = dynamic_cast<tradeclock::ui::HotkeyWindow*>(w);
+    if (!sender)
+        return 4;
+    QTimer watch;
+    bool listening = true;
+    QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+        if (sender->polling() == listening)
+            return;
+        listening = sender->polling();
+        std::printf(listening ? "listening\n" : "typed\n");
+        std::fflush(stdout);
+    });
+    watch.start(5);
     QTimer::singleShot(60000, &app, [&] { app.exit(1); });
     return app.exec();
 }
@@ -134,10 +187,32 @@ int caps()
 
 } // namespace
 
+int mapwatch()
+{
+    int xkbEvent = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion, opcode = 0;
+    Display* d = XkbOpenDisplay(nullptr, &xkbEvent, &error, &major, &minor, &opcode);
+    if (!d)
+        return 2;
+    XkbSelectEvents(d, XkbUseCoreKbd, XkbMapNotifyMask, XkbMapNotifyMask);
+    XSync(d, False);
+    std::printf("watching\n");
+    std::fflush(stdout);
+    for (;;) {
+        XEvent e;
+        XNextEvent(d, &e);
+        if (e.type == xkbEvent && reinterpret_cast<XkbAnyEvent&>(e).xkb_type == XkbMapNotify) {
+            std::printf("mapped\n");
+            std::fflush(stdout);
+        }
+    }
+}
+
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "keymap") == 0)
         return keymap();
+    if (argc > 1 && qstrcmp(argv[1], "mapwatch") == 0)
+        return mapwatch();
     if (argc > 1 && qstrcmp(argv[1], "caps") == 0)
         return caps();
     if (argc > 2 && qstrcmp(argv[1], "spares") == 0)

@@ -13,9 +13,10 @@ message='一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬�
 for sig in TERM INT HUP; do
   start_sender "$message"
   sender=${pids[-1]}
+  changes=$(map_changes)
   press_f12_in_receiver
   # Mid-line: a spare key code is bound.
-  wait_until 20 keymap_changed || fail "the typing did not start (SIG$sig)"
+  wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start (SIG$sig)"
   kill -"$sig" "$sender"
   wait_until 20 bash -c "! kill -0 $sender" || fail "the sender did not end on SIG$sig"
   keymap_restored || { diff keymap.before keymap.after; fail "SIG$sig left the key map changed"; }

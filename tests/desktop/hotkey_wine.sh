@@ -23,7 +23,8 @@ messages=(
 # typed, and is restored once the whole line is done.
 for message in "${messages[@]}"; do
   start_sender "$message"
-  got="$(notepad_line)"
+  notepad_line
+  got="$(cat notepad.out)"
   [ "$got" = "//t#u#b#R${message}" ] || fail "notepad got '$got', expected '//t#u#b#R${message}'"
   expect_keymap_restored
   kill "${pids[-1]}"

@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "support/controls.h"
+#include "support/handled.h"
 
 namespace {
 
@@ -332,7 +333,7 @@ private slots:
         m_main->windowHandle()->setWindowStates(Qt::WindowNoState); // as the platform reports it
         QTRY_VERIFY(!(m_main->windowState() & Qt::WindowMinimized));
         QVERIFY(shows.spontaneous > 0);
-        QTest::qWait(50);
+        QVERIFY(test::handled());
         QVERIFY(!m_main->isVisible());
         QVERIFY(m_tray->iconShown());
         if (way == 0)
@@ -348,7 +349,7 @@ private slots:
     {
         ui::TrayService::setTrayAvailableForTests(false);
         m_main->setWindowState(Qt::WindowMinimized);
-        QTest::qWait(50);
+        QVERIFY(test::handled());
         QVERIFY(m_main->isVisible());
         QVERIFY(m_main->windowState() & Qt::WindowMinimized);
         QVERIFY(!m_tray->iconShown());
@@ -358,7 +359,7 @@ private slots:
     {
         m_main->setWindowState(Qt::WindowMinimized);
         m_main->setWindowState(Qt::WindowNoState);
-        QTest::qWait(50);
+        QVERIFY(test::handled());
         QVERIFY(m_main->isVisible());
         QVERIFY(!m_tray->iconShown());
     }
