@@ -77,8 +77,8 @@ wait_until 60 main_visible || fail "no main window without a tray"
 w=$(window_of "$main_title")
 xdotool windowminimize "$w"
 wait_until 20 iconic "$w" || fail "without a tray the window did not minimise"
-sleep 1
-iconic "$w" || fail "without a tray the minimised window was hidden"
+not_iconic() { ! iconic "$w"; }
+stays_false 1 not_iconic || fail "without a tray the minimised window was hidden"
 kill -0 "$app" 2>/dev/null || fail "the program ended when minimised without a tray"
 xdotool windowactivate "$w"
 wait_until 20 main_visible || fail "the minimised window could not be restored"
