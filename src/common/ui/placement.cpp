@@ -356,28 +356,17 @@ private:
         const QMargins frame = knownFrame();
         if (frame != m_frame)
             place();
-        else if (moved && !frame.isNull() && m_window->geometry().topLeft() != m_pixels.toProgram(m_client) &&
-                 !offByRounding(m_window->geometry().topLeft()))
+        else if (moved && !frame.isNull() &&
+                 m_window->geometry().topLeft() != m_pixels.toProgram(m_client))
             m_following = false; // the player has moved the window (the frame is drawn, so it can)
-    }
-
-    // On a scaled desktop, within one of the program's pixels of the place: where the window
-    // manager's rounding of the place Qt gave it in the window's hints can leave the window
-    // (as it maps the window, before or after the program's own request), not a player's move.
-    bool offByRounding(QPoint programAt) const
-    {
-        if (m_pixels.scale == 1)
-            return false;
-        const QPoint off = programAt - m_pixels.toProgram(m_client);
-        return qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1;
     }
 
     // The window manager may place a window shown again by the place Qt gave it in the
     // window's hints, which Qt rounds to its own pixels: on a scaled desktop a pixel off the
     // one asked for, and whether before or after the program's own request depends on the
-    // moment. A placed window found within a pixel of Qt's of its place, but not on it, is
-    // asked to its place once more (a few times a placing: a window manager that keeps it
-    // there has the last word).
+    // moment. A placed window found within the same pixel of Qt's as its place, but not on
+    // it, is asked to its place once more (a few times a placing: a window manager that
+    // keeps it there has the last word).
     void driftCheck()
     {
         constexpr int kMostNudges = 3;
@@ -385,8 +374,7 @@ private:
             m_window->isMinimized())
             return;
         const std::optional<QPoint> at = platform::clientAreaOnScreen(m_window);
-        if (!at || *at == m_client || (m_pixels.toProgram(*at) != m_pixels.toProgram(m_client) &&
-                                       !offByRounding(m_pixels.toProgram(*at))))
+        if (!at || *at == m_client || m_pixels.toProgram(*at) != m_pixels.toProgram(m_client))
             return;
         ++m_nudges;
         platform::requestClientAreaAt(m_window, m_client);
