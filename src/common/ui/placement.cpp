@@ -370,10 +370,15 @@ private:
     void driftCheck()
     {
         constexpr int kMostNudges = 3;
-        if (m_kind == Kind::None || !m_following || m_nudges >= kMostNudges || !m_window->isVisible() ||
-            m_window->isMinimized())
+        if (!m_window->isVisible() || m_window->isMinimized())
             return;
         const std::optional<QPoint> at = platform::clientAreaOnScreen(m_window);
+        // Where the X server has it now: a move within the pixel Qt already has it at
+        // brings Qt no move of its own to note it by.
+        if (at && Pixels(screenOf(m_window)).toProgram(*at) == m_window->geometry().topLeft())
+            m_seen = *at;
+        if (m_kind == Kind::None || !m_following || m_nudges >= kMostNudges)
+            return;
         if (!at || *at == m_client || m_pixels.toProgram(*at) != m_pixels.toProgram(m_client))
             return;
         ++m_nudges;
