@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace test {
@@ -33,6 +34,16 @@ inline app::ui::MainWindow* openMainWindow(int tab = 0)
     if (tab != 0)
         w->tabClick(tab);
     return w;
+}
+
+// Makes `dir` the current directory with an empty test.dat, so that the 科举 tab opens (an
+// empty bank is enough where a test looks at the windows themselves). False where it cannot.
+inline bool enterWithEmptyBank(const QTemporaryDir& dir)
+{
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        return false;
+    QFile bank(QStringLiteral("test.dat"));
+    return bank.open(QIODevice::WriteOnly);
 }
 
 // Makes `dir` the current directory with a test.dat of `bytes`, switches message boxes to

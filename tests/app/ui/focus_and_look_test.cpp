@@ -10,8 +10,6 @@
 #include "common/valitext.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,11 +22,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // A bank file, so the 科举 tab opens (an empty bank is enough here).
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QFile bank(QStringLiteral("test.dat"));
-        QVERIFY(bank.open(QIODevice::WriteOnly));
+        QVERIFY(test::enterWithEmptyBank(m_dir));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup() { ui::forms().reset(); }

@@ -6,8 +6,6 @@
 #include "support/controls.h"
 #include "support/main_window.h"
 
-#include <QDir>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QInputMethodQueryEvent>
 #include <QLineEdit>
@@ -98,10 +96,7 @@ class ReadOnlyBoxesTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QFile bank(QStringLiteral("test.dat"));
-        QVERIFY(bank.open(QIODevice::WriteOnly));
+        QVERIFY(test::enterWithEmptyBank(m_dir));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup()

@@ -20,8 +20,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
 #include <QListWidget>
 #include <QPointer>
 #include <QSet>
@@ -174,10 +172,7 @@ private slots:
     void initTestCase()
     {
         app::ui::setUpApplication(*qApp);
-        QVERIFY(m_dir.isValid());
-        QVERIFY(QDir::setCurrent(m_dir.path()));
-        QFile bank(QStringLiteral("test.dat"));
-        QVERIFY(bank.open(QIODevice::WriteOnly));
+        QVERIFY(test::enterWithEmptyBank(m_dir));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup()
