@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace test {
@@ -36,14 +35,15 @@ inline app::ui::MainWindow* openMainWindow(int tab = 0)
     return w;
 }
 
-// Makes `dir` the current directory with an empty test.dat, so that the 科举 tab opens (an
-// empty bank is enough where a test looks at the windows themselves). False where it cannot.
-inline bool enterWithEmptyBank(const QTemporaryDir& dir)
+// Makes `dir` the current directory with a test.dat of `bytes` in it; an empty bank (the
+// default) is enough for the 科举 tab to open where a test looks at the windows themselves.
+// False where it cannot.
+inline bool enterWithBank(const QString& dir, const QByteArray& bytes = {})
 {
-    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+    if (dir.isEmpty() || !QDir::setCurrent(dir))
         return false;
     QFile bank(QStringLiteral("test.dat"));
-    return bank.open(QIODevice::WriteOnly);
+    return bank.open(QIODevice::WriteOnly | QIODevice::Truncate) && bank.write(bytes) == bytes.size();
 }
 
 // Makes `dir` the current directory with a test.dat of `bytes`, switches message boxes to
@@ -52,11 +52,8 @@ inline bool enterWithEmptyBank(const QTemporaryDir& dir)
 inline QString openBankTab(const QString& dir, const QByteArray& bytes, app::ui::MainWindow*& main)
 {
     const QString before = QDir::currentPath();
-    QDir::setCurrent(dir);
-    QFile f("test.dat");
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    if (!enterWithBank(dir, bytes))
         qFatal("cannot write the test bank");
-    f.close();
     ::ui::BoxRecorder::start();
     main = openMainWindow(5);
     return before;

@@ -22,7 +22,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(test::enterWithEmptyBank(m_dir));
+        QVERIFY(m_dir.isValid() && test::enterWithBank(m_dir.path()));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup() { ui::forms().reset(); }

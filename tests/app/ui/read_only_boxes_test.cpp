@@ -96,7 +96,7 @@ class ReadOnlyBoxesTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(test::enterWithEmptyBank(m_dir));
+        QVERIFY(m_dir.isValid() && test::enterWithBank(m_dir.path()));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup()

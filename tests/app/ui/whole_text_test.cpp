@@ -172,7 +172,7 @@ private slots:
     void initTestCase()
     {
         app::ui::setUpApplication(*qApp);
-        QVERIFY(test::enterWithEmptyBank(m_dir));
+        QVERIFY(m_dir.isValid() && test::enterWithBank(m_dir.path()));
     }
     void init() { ui::BoxRecorder::start(); }
     void cleanup()
