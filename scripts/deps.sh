@@ -11,6 +11,7 @@ packages=(
   xvfb xauth openbox trayer xdotool x11-utils x11-xserver-utils
   xfwm4 metacity dbus-daemon # the tray tests run under these window managers as well; xfwm4 needs a session bus
   fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 # pinyin through a real input method in a desktop test
+  ibus ibus-libpinyin # the same through ibus, and the hot-key line through both input methods
   xfce4-panel xfconf libglib2.0-bin procps # a status notifier tray: the Xfce panel, its settings daemon, gdbus, pgrep
   wine wine64 xclip # the hot-key test types into Wine's notepad and reads it back through the clipboard
 )

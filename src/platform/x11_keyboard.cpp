@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -43,6 +45,8 @@ using namespace std::chrono_literals;
 // the codes are bound in two halves taken in turn, a half a while after its last key.
 constexpr std::size_t kSpareCodes = 4;
 constexpr int kEchoRounds = 3;
+// Through an input method server: rounds of a ping and the server's round trip before them.
+constexpr int kImRounds = 2;
 constexpr std::size_t kEchoBatch = 10; // keys a target that answers may have pending
 constexpr auto kKeyPace = 8ms;     // between two key events, for a target that is not asked
 constexpr auto kEchoKeyPace = 3ms; // the same, for one that answers
@@ -115,6 +119,14 @@ void catchEndingSignals()
         std::thread(watchSignals).detach();
     });
 }
+
+// Sleeps until the time, or until the program is asked to end.
+void sleepUntil(std::chrono::steady_clock::time_point until)
+{
+    while (!g_stop && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_until(std::min(until, std::chrono::steady_clock::now() + 5ms));
+}
+void sleepFor(std::chrono::milliseconds d) { sleepUntil(std::chrono::steady_clock::now() + d); }
 
 // Xlib's default reaction to a protocol error ends the program; a refused key map change
 // must not.
@@ -191,6 +203,9 @@ public:
         while (XPending(m_dpy) > 0) {
             XEvent e;
             XNextEvent(m_dpy, &e);
+            // The input method's own messages, where it has a context on this connection.
+            if (XFilterEvent(&e, None))
+                continue;
             if (e.type == ClientMessage && e.xclient.message_type == m_protocols &&
                 static_cast<Atom>(e.xclient.data.l[0]) == m_ping && e.xclient.data.l[3] == kMark)
                 m_answered = std::max(m_answered, e.xclient.data.l[4]);
@@ -253,6 +268,103 @@ private:
     long m_answered = 0;
 };
 
+// The input method server that the session's programs connect to through XIM (the one
+// XMODIFIERS names, where it is running on the display). A program connected to it hands
+// it each key it reads and handles the key only when the server hands it back; it reads
+// the key's code under the key map of that later moment, and the modifiers under the
+// state of its own keys then, which the server may hand back out of order. An input
+// context of our own on the same server is reset between the pings to the target: the
+// server answers it once it has read what the target handed it before, and the target
+// then reads what the server handed back before the next ping. Taken twice (fcitx5's and
+// ibus's servers may hold a key through one more turn of their own), with the target's
+// pings, this tells when a key has come back and been handled.
+class ImRoundTrip {
+public:
+    explicit ImRoundTrip(Display* d)
+    {
+        if (!serverRunning(d))
+            return;
+        // Under the modifiers of the environment (XMODIFIERS), as the targets open theirs.
+        if (!XSupportsLocale() || !XSetLocaleModifiers(""))
+            return;
+        m_im = XOpenIM(d, nullptr, nullptr, nullptr);
+        if (!m_im)
+            return;
+        m_window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        for (const XIMStyle style : {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNone | XIMStatusNone}) {
+            m_ic = XCreateIC(m_im, XNInputStyle, style, XNClientWindow, m_window, XNFocusWindow, m_window, nullptr);
+            if (m_ic)
+                break;
+        }
+        m_dpy = d;
+    }
+    ~ImRoundTrip()
+    {
+        if (m_ic)
+            XDestroyIC(m_ic);
+        if (m_im)
+            XCloseIM(m_im);
+        if (m_dpy && m_window != None)
+            XDestroyWindow(m_dpy, m_window);
+    }
+    ImRoundTrip(const ImRoundTrip&) = delete;
+    ImRoundTrip& operator=(const ImRoundTrip&) = delete;
+
+    bool available() const { return m_ic != nullptr; }
+
+    // Returns once the server has handled every request it was given before this one.
+    void roundTrip()
+    {
+        if (!m_ic)
+            return;
+        if (char* left = XmbResetIC(m_ic))
+            XFree(left);
+    }
+
+private:
+    // Whether the server XMODIFIERS names ("@im=NAME") has announced itself on the root
+    // window (XIM_SERVERS holds "@server=NAME"). Without one, Xlib would open its local
+    // input method, which no target shares.
+    static bool serverRunning(Display* d)
+    {
+        const char* mods = std::getenv("XMODIFIERS");
+        if (!mods)
+            return false;
+        const std::string m(mods);
+        const auto at = m.find("@im=");
+        if (at == std::string::npos)
+            return false;
+        const std::string name = m.substr(at + 4, m.find('@', at + 4) - (at + 4));
+        if (name.empty() || name == "none")
+            return false;
+        const Atom servers = XInternAtom(d, "XIM_SERVERS", True);
+        if (servers == None)
+            return false;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(d, DefaultRootWindow(d), servers, 0, 1024, False, XA_ATOM, &type, &format, &count,
+                               &after, &data) != Success || !data)
+            return false;
+        bool found = false;
+        const auto* atoms = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count && !found && format == 32; ++i) {
+            if (char* n = XGetAtomName(d, atoms[i])) {
+                found = std::string(n) == "@server=" + name;
+                XFree(n);
+            }
+        }
+        XFree(data);
+        return found;
+    }
+
+    Display* m_dpy = nullptr;
+    XIM m_im = nullptr;
+    XIC m_ic = nullptr;
+    Window m_window = None;
+};
+
 struct Job {
     std::u32string text;
     bool enter = false;
@@ -261,7 +373,7 @@ struct Job {
 // One typing run on a display connection of its own.
 class Typist {
 public:
-    explicit Typist(Display* d) : m_dpy(d), m_echo(d) {}
+    explicit Typist(Display* d) : m_dpy(d), m_echo(d), m_im(d) {}
 
     void type(const Job& job)
     {
@@ -351,6 +463,7 @@ private:
         KeySym* syms = XGetKeyboardMapping(m_dpy, static_cast<KeyCode>(m_min), count, &m_perCode);
         m_direct.clear();
         m_spares.clear();
+        m_viaIm = m_im.available() && m_echo.available();
         m_bound.clear();
         m_rows.clear();
         if (!syms)
@@ -363,8 +476,9 @@ private:
             for (int l = 0; l < m_perCode; ++l) {
                 if (row[l] != NoSymbol)
                     empty = false;
-                // Only main keys, and their first two levels, reached with nothing or with Shift.
-                if (main[kc] && l < 2 && row[l] != NoSymbol &&
+                // Only main keys, and their first two levels, reached with nothing or with Shift
+                // (through an input method, the first level only).
+                if (main[kc] && l < (m_viaIm ? 1 : 2) && row[l] != NoSymbol &&
                     (!m_direct.count(row[l]) || (l == 0 && m_direct[row[l]].shift)))
                     m_direct[row[l]] = {kc, l == 1};
             }
@@ -425,7 +539,9 @@ private:
             codes = m_echo.available() ? m_spares : half(0);
         }
         m_half = 1 - h;
-        const std::size_t per = m_perCode > 1 ? 2 : 1; // characters a code takes
+        // Characters a code takes: two (without and with Shift), but one through an input
+        // method, where no Shift is pressed.
+        const std::size_t per = m_perCode > 1 && !m_viaIm ? 2 : 1;
         std::vector<KeySym> syms;
         for (std::size_t j = i; j < text.size() && syms.size() < per * codes.size(); ++j) {
             const KeySym s = keysymOf(text[j]);
@@ -436,7 +552,7 @@ private:
         const auto wait = m_binds[h]++ == 1 ? kFirstReadWait : kReadWait;
         if (!handled()) {
             for (KeyCode code : codes)
-                std::this_thread::sleep_until(m_lastBoundTap[halfOf(code)] + wait);
+                sleepUntil(m_lastBoundTap[halfOf(code)] + wait);
         }
         std::erase_if(m_bound, [&codes](const auto& b) {
             return std::find(codes.begin(), codes.end(), b.second.code) != codes.end();
@@ -445,8 +561,10 @@ private:
             std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
             row[0] = syms[per * k];
             const bool two = per == 2 && 2 * k + 1 < syms.size();
-            if (per == 2)
-                row[1] = two ? syms[2 * k + 1] : syms[2 * k];
+            // A character alone on a code stands on both levels: a letter alone would be
+            // read as the pair of its two cases, and typed in the small one.
+            if (m_perCode > 1)
+                row[1] = two ? syms[2 * k + 1] : syms[per * k];
             if (m_rows[codes[k]] != row) {
                 XChangeKeyboardMapping(m_dpy, codes[k], m_perCode, row.data(), 1);
                 m_rows[codes[k]] = row;
@@ -457,27 +575,37 @@ private:
         }
         XSync(m_dpy, False);
         // The target reads the change of the map before the keys that follow it; one that
-        // is not asked may take it in late.
+        // is not asked may take it in late. Through an input method, the server and the
+        // target both take in the change before the next key is typed.
         if (!m_echo.available())
-            std::this_thread::sleep_for(kBindSettle);
+            sleepFor(kBindSettle);
+        else if (m_im.available())
+            handled(true);
     }
 
     // Whether the target has handled every key typed so far, under the binding it was typed
     // with: a ping sent now is answered once its event loop has read the keys, and another,
     // sent after that answer, once it has come back to its events after handling them (a
-    // third leaves a margin). False for a target that does not answer (in time).
-    bool handled()
+    // third leaves a margin). Where an input method server stands between, the keys the
+    // target has read are still with the server: after the first answer the server is asked
+    // round, and the pings that follow are answered once the target has handled what the
+    // server handed back. False for a target that does not answer (in time). Asks even
+    // with no key typed since when forced (after a change of the key map).
+    bool handled(bool force = false)
     {
         if (!m_echo.available())
             return false;
-        if (m_keys == m_handled)
+        if (m_keys == m_handled && !force)
             return true;
         const auto deadline = Clock::now() + kEchoWait;
-        for (int round = 0; round < kEchoRounds; ++round) {
+        const int imRounds = m_im.available() ? kImRounds : 0;
+        for (int round = 0; round < kEchoRounds + imRounds; ++round) {
             if (!m_echo.waitFor(m_echo.send(), deadline)) {
                 m_echo.fail();
                 return false;
             }
+            if (round < imRounds)
+                m_im.roundTrip();
         }
         m_handled = m_keys;
         return true;
@@ -487,15 +615,27 @@ private:
     {
         if (kc == 0)
             return;
-        if (shift && m_shift)
+        shift = shift && m_shift;
+        if (m_viaIm && m_echo.available()) {
+            // Through an input method, whose server may hand keys back out of the order of
+            // a Shift around them: no Shift (the characters it would need are on bound
+            // codes), and each key has come back to the target before the next is typed.
+            XTestFakeKeyEvent(m_dpy, kc, True, CurrentTime);
+            XTestFakeKeyEvent(m_dpy, kc, False, CurrentTime);
+            XSync(m_dpy, False);
+            ++m_keys;
+            handled();
+            return;
+        }
+        if (shift)
             XTestFakeKeyEvent(m_dpy, m_shift, True, CurrentTime);
         XTestFakeKeyEvent(m_dpy, kc, True, CurrentTime);
         XTestFakeKeyEvent(m_dpy, kc, False, CurrentTime);
-        if (shift && m_shift)
+        if (shift)
             XTestFakeKeyEvent(m_dpy, m_shift, False, CurrentTime);
         XSync(m_dpy, False);
         ++m_keys;
-        std::this_thread::sleep_for(m_echo.available() ? kEchoKeyPace : kKeyPace);
+        sleepFor(m_echo.available() ? kEchoKeyPace : kKeyPace);
         // The target is kept from falling behind: Wine, once it has handled some two
         // hundred messages without running out of them, reads its events (and answers a
         // ping) between any two messages, and an answer no longer tells that the keys
@@ -509,9 +649,11 @@ private:
     {
         if (m_rows.empty())
             return;
-        if (!handled()) {
+        // A line cut by the program's end gives the map back at once: what the target
+        // still has to read of it is lost with the rest of the line.
+        if (!g_stop && !handled()) {
             for (std::size_t h = 0; h < 2; ++h)
-                std::this_thread::sleep_until(m_lastBoundTap[h] + kLineEndWait);
+                sleepUntil(m_lastBoundTap[h] + kLineEndWait);
         }
         std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
         for (const auto& r : m_rows)
@@ -530,6 +672,8 @@ private:
     };
     Display* m_dpy;
     Echo m_echo;
+    ImRoundTrip m_im;
+    bool m_viaIm = false; // the target's keys go through an input method server, which is asked
     int m_min = 8;
     int m_max = 255;
     int m_perCode = 1;

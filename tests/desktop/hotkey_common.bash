@@ -78,20 +78,95 @@ start_notepad() {
   notepad=$(xdotool search --onlyvisible --name 'Notepad$' | head -n1)
 }
 
+# Ctrl with a key, the Ctrl press and release each a command of its own: an input method
+# between the keyboard and the target can drop a modifier given faster.
+ctrl_key() { # key
+  xdotool keydown ctrl
+  xdotool key "$1"
+  xdotool keyup ctrl
+}
+
 # Empties notepad, presses F12 in it, waits until the line was typed (the key map changed
 # for its last character and is the player's again) and leaves what notepad holds, read
 # through the clipboard, in notepad.out. (xclip stays behind to serve the clipboard: it
 # must not hold the standard output of a command substitution.)
 notepad_line() {
   xdotool windowactivate --sync "$notepad"
-  xdotool key --clearmodifiers ctrl+a Delete
+  ctrl_key a
+  xdotool key Delete
   echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
   local changes
   changes=$(map_changes)
   press_f12
   wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
-  wait_until 20 keymap_restored || fail "the typing did not end"
-  xdotool key --clearmodifiers ctrl+a ctrl+c
+  wait_until 30 keymap_restored || fail "the typing did not end"
+  ctrl_key a
+  ctrl_key c
   wait_until 10 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]'
   xclip -o -selection clipboard | tr -d '\r' >notepad.out
+}
+
+# Each line arrives in notepad as composed, and the key map is the player's again after it.
+notepad_lines() { # message...
+  local message got
+  for message in "$@"; do
+    start_sender "$message"
+    notepad_line
+    got="$(cat notepad.out)"
+    [ "$got" = "//t#u#b#R${message}" ] || fail "notepad got '$got', expected '//t#u#b#R${message}'"
+    expect_keymap_restored
+    kill "${pids[-1]}"
+  done
+}
+
+# An input method server connected to the programs through XIM, as a session's input-method
+# set-up starts it (XMODIFIERS for every program started after this), switched off (its
+# keyboard state): fcitx5 with pinyin in its profile, or ibus. Each on a D-Bus session bus
+# and in a home of this run's own. Ready once it has announced itself on the root window.
+start_xim() { # fcitx5 | ibus
+  export HOME="$work/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  local bus server
+  bus=$(dbus-daemon --session --fork --address="unix:path=$work/im-bus" --print-pid=1) || fail "no D-Bus session bus"
+  pids+=("$bus")
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+  case "$1" in
+    fcitx5)
+      cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+      # The key map stays the X server's: the test compares it before and after each line.
+      mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf"
+      echo 'Allow Overriding System XKB Settings=False' >"$XDG_CONFIG_HOME/fcitx5/conf/xcb.conf"
+      fcitx5 --disable=notificationitem,notifications,kimpanel,wayland,waylandim,clipboard >fcitx5.log 2>&1 &
+      pids+=($!)
+      server=fcitx
+      ;;
+    ibus)
+      ibus-daemon --xim --panel=disable --replace >ibus.log 2>&1 &
+      pids+=($!)
+      server=ibus
+      ;;
+    *) fail "no such input method: $1" ;;
+  esac
+  wait_until 30 bash -c "xprop -root XIM_SERVERS | grep -Eq '@server=$server(,|\$)'" ||
+    { cat fcitx5.log ibus.log 2>/dev/null || true; fail "$1 did not open its XIM server"; }
+  export XMODIFIERS="@im=$server"
 }

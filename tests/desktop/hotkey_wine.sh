@@ -14,19 +14,10 @@ start_window_manager
 keymap_saved
 start_notepad
 
-messages=(
-  '你好，长安城┌─┐╬█ a+b~c{d(%e Hello World abcXYZ'
-  '一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬癸，长安城'
-  'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
-)
 # Each line holds a character the keyboard lacks: the key map changes while the line is
 # typed, and is restored once the whole line is done.
-for message in "${messages[@]}"; do
-  start_sender "$message"
-  notepad_line
-  got="$(cat notepad.out)"
-  [ "$got" = "//t#u#b#R${message}" ] || fail "notepad got '$got', expected '//t#u#b#R${message}'"
-  expect_keymap_restored
-  kill "${pids[-1]}"
-done
+notepad_lines \
+  '你好，长安城┌─┐╬█ a+b~c{d(%e Hello World abcXYZ' \
+  '一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬癸，长安城' \
+  'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
 echo "PASS"

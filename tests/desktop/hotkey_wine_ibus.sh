@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The hot-key sender types into Wine's notepad with ibus connected to it through XIM and
+# switched off, as players keep it between chats: every key makes a round through the
+# input method server before notepad handles it. Lines with Shift keys, brackets, key
+# syntax and Chinese arrive whole, and the key map is the player's again after each.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
+source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
+
+start_window_manager
+start_xim ibus
+keymap_saved
+start_notepad
+
+notepad_lines \
+  'ab名曰(金)[生] OK' \
+  'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' \
+  'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
+echo "PASS"
