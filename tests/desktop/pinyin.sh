@@ -47,9 +47,7 @@ EnumerateWithTriggerKeys=True
 ShareInputState=No
 EOF
 
-bus=$(dbus-daemon --session --fork --address="unix:path=$work/im-bus" --print-pid=1) || fail "no D-Bus session bus"
-pids+=("$bus")
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+start_input_method_bus
 fcitx5 --disable=notificationitem,notifications,kimpanel,wayland,waylandim,ibusfrontend,fcitx4frontend,xim,clipboard \
   >fcitx5.log 2>&1 &
 pids+=($!)
