@@ -65,6 +65,9 @@ void startFcitxPinyin()
     QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("2"), 10000);
 }
 
+// The engine ibus types with, once it answers.
+QString ibusEngine() { return run(QStringLiteral("ibus"), {QStringLiteral("engine")}); }
+
 // The composition an input method shows in a box, as the box last received it.
 class PreeditWatch : public QObject {
 public:
@@ -143,6 +146,41 @@ QString searchShows(const QString& q)
 {
     puzzles::PoemSearch search;
     return QString::fromStdString(search.search(q.toStdString(), true).shown).replace("\r\n", "\n");
+}
+
+// Three words typed with key presses through the input method, as a player types them: ming
+// in the query, then yue and chun, each committed with Space, with the result box clicked
+// before yue when `throughResultBox`. Gives how the window then stands: the query, its
+// caret and selection, the focused control and the result.
+void typeMingYueChun(QWidget* w, bool throughResultBox, QStringList& after)
+{
+    query(w)->clear();
+    QTRY_COMPARE(QApplication::focusWidget(), query(w));
+    PreeditWatch composing(query(w));
+    const auto word = [&](const QStringList& letters) {
+        const int before = query(w)->text().size();
+        pressKeys(letters);
+        QTRY_VERIFY(!composing.shown.isEmpty()); // the pinyin stands in the query box
+        QCOMPARE(query(w)->text().size(), before);
+        pressKeys({"space"});
+        QTRY_VERIFY(query(w)->text().size() > before && composing.shown.isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), query(w)); // where the typing goes on
+    };
+    word({"m", "i", "n", "g"});
+    if (QTest::currentTestFailed())
+        return;
+    if (throughResultBox) {
+        QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(QApplication::focusWidget(), resultBox(w));
+    }
+    word({"y", "u", "e"});
+    if (QTest::currentTestFailed())
+        return;
+    word({"c", "h", "u", "n"});
+    if (QTest::currentTestFailed())
+        return;
+    after = {query(w)->text(), QString::number(query(w)->cursorPosition()), query(w)->selectedText(),
+             QApplication::focusWidget()->objectName(), result(w)};
 }
 
 QWidget* openPoems()
@@ -502,6 +540,48 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), query(w));
         QCOMPARE(query(w)->cursorPosition(), 4);
         QCOMPARE(query(w)->selectedText(), QString());
+    }
+
+    // Under fcitx5, ming committed in the query, the result box clicked, yue and chun
+    // committed end as the same typed in the query box, 名约纯.
+    void pinyinThroughFcitxAsInTheQuery()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
+            QSKIP("needs an X display with fcitx5 running");
+        QWidget* w = openPoems();
+        startFcitxPinyin();
+        if (QTest::currentTestFailed())
+            return;
+        QStringList inQuery, throughResult;
+        typeMingYueChun(w, false, inQuery);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(inQuery.value(0), QStringLiteral("名约纯"));
+        typeMingYueChun(w, true, throughResult);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(throughResult, inQuery);
+    }
+
+    // Under ibus with libpinyin, ming committed in the query, the result box clicked, yue
+    // committed there, then chun, end as the same typed in the query box, and the program
+    // goes on. What the dictionary offers first is not fixed
+    // here, only that both ways give the same.
+    void pinyinThroughIbus()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "ibus")
+            QSKIP("needs an X display with ibus running");
+        QWidget* w = openPoems();
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QStringLiteral("libpinyin"), 20000);
+        QStringList inQuery, throughResult;
+        typeMingYueChun(w, false, inQuery);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(inQuery.value(0).size(), 3);
+        typeMingYueChun(w, true, throughResult);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(throughResult, inQuery);
     }
 
     void keepOnTopBox()
