@@ -68,6 +68,31 @@ start_window_manager() {
   exit 1
 }
 
+# A D-Bus session bus of this run's own for an input method (exported as
+# DBUS_SESSION_BUS_ADDRESS) that starts no service by itself: a program asked for on it
+# before the test's own has taken its name (fcitx5-remote polling for fcitx5) is not
+# started a second time, in the background, from the system's service files.
+start_input_method_bus() {
+  cat >"$work/im-bus.conf" <<EOF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$work/im-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+EOF
+  local bus
+  bus=$(dbus-daemon --config-file="$work/im-bus.conf" --fork --print-pid=1) || fail "no D-Bus session bus"
+  pids+=("$bus")
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+}
+
 # Polling and the tray, for the tests that use them.
 fail() {
   echo "FAIL: $*"

@@ -3,8 +3,9 @@
 # a home of this run's own, under Xvfb with openbox. In 密道 (the window test's case, run
 # here on the xcb platform with fcitx5's Qt module, where it must pass rather than be
 # skipped) pinyin typed with key presses and committed in the query finds 《出塞》, and
-# pinyin typed while the result box has the focus goes to the query, whose search the
-# result box then shows; the typed word never enters the result box.
+# pinyin typed while the result box has the focus goes into the query after what stands
+# there, whose search the result box then shows; the typed word never enters the result
+# box, and words typed so end as the same typed in the query box.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 start_window_manager
@@ -47,20 +48,21 @@ EnumerateWithTriggerKeys=True
 ShareInputState=No
 EOF
 
-bus=$(dbus-daemon --session --fork --address="unix:path=$work/im-bus" --print-pid=1) || fail "no D-Bus session bus"
-pids+=("$bus")
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+start_input_method_bus
 fcitx5 --disable=notificationitem,notifications,kimpanel,wayland,waylandim,ibusfrontend,fcitx4frontend,xim,clipboard \
   >fcitx5.log 2>&1 &
 pids+=($!)
 # Ready once it answers on the bus (it prints the state of the focused context, 0 for none).
 wait_until 30 fcitx5-remote || { cat fcitx5.log; fail "fcitx5 did not come up on the session bus"; }
 
-out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$window_test" pinyinThroughFcitx 2>&1)" || {
+cases=(pinyinThroughFcitx pinyinThroughFcitxAsInTheQuery)
+out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$window_test" "${cases[@]}" 2>&1)" || {
   echo "$out"
   cat fcitx5.log
   exit 1
 }
 echo "$out"
-grep -q '^PASS   : PoemWindowTest::pinyinThroughFcitx()' <<<"$out" || fail "not run"
+for c in "${cases[@]}"; do
+  grep -q "^PASS   : PoemWindowTest::$c()" <<<"$out" || fail "$c not run"
+done
 echo "1 passed, 0 failed"

@@ -131,20 +131,33 @@ void PoemWindow::answerForQuery(QInputMethodQueryEvent& e) const
 
 void PoemWindow::composeIntoQuery(QInputMethodEvent* e)
 {
-    if (!m_composing) {
-        // An empty event (an input method resetting itself) composes nothing.
-        if (e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0) {
-            e->accept();
-            return;
-        }
-        // The composition starts as a typed key would: over the whole query, which it replaces.
-        m_query->selectAll();
+    // An empty event (an input method resetting itself) composes nothing.
+    if (!m_composing && e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0) {
+        e->accept();
+        return;
     }
+    // The composition goes into the query at its caret, as if typed in the query box.
     QCoreApplication::sendEvent(m_query, e);
     m_composing = !e->preeditString().isEmpty();
-    // Once it is committed (or given up), the focus goes to the query, as after a key.
+    // Once it is committed (or given up), the focus goes to the query; not from within the
+    // input method's event, though: moving the focus has Qt commit the input method, and
+    // one that forgets what it is committing only once this event is done (as ibus does)
+    // would send it again, and again from that event's own move of the focus.
     if (!m_composing)
-        focusQuery();
+        QMetaObject::invokeMethod(this, &PoemWindow::focusAfterComposing, Qt::QueuedConnection);
+}
+
+void PoemWindow::focusAfterComposing()
+{
+    // A composition begun meanwhile moves the focus once it is committed; a focus the
+    // player has moved elsewhere stays there.
+    if (m_composing || focusWidget() != m_result)
+        return;
+    // The typing goes on after the committed text, as in the query box, not over the whole
+    // query its focus-in selects.
+    const int caret = m_query->cursorPosition();
+    m_query->setFocus();
+    m_query->setCursorPosition(caret);
 }
 
 bool PoemWindow::typesIntoQuery(const QKeyEvent& k)

@@ -40,6 +40,7 @@ private:
     void focusQuery();
     void answerForQuery(QInputMethodQueryEvent& e) const;
     void composeIntoQuery(QInputMethodEvent* e);
+    void focusAfterComposing();
     static bool typesIntoQuery(const QKeyEvent& k);
 
     PoemSearch m_search;

@@ -56,6 +56,18 @@ void pressKeys(const QStringList& keys) { run(QStringLiteral("xdotool"), QString
 // The state fcitx5 gives the input context that has the focus: 1 off, 2 composing.
 QString inputMethodState() { return run(QStringLiteral("fcitx5-remote"), {}); }
 
+// Waits until fcitx5 knows the query's input context, then switches it to pinyin with
+// the trigger key the desktop test's configuration gives.
+void startFcitxPinyin()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("1"), 20000);
+    pressKeys({"ctrl+space"});
+    QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("2"), 10000);
+}
+
+// The engine ibus types with, once it answers.
+QString ibusEngine() { return run(QStringLiteral("ibus"), {QStringLiteral("engine")}); }
+
 // The composition an input method shows in a box, as the box last received it.
 class PreeditWatch : public QObject {
 public:
@@ -71,14 +83,104 @@ protected:
     }
 };
 
-// The first entry that holds every one of the characters.
-QString firstEntryWith(const QString& chars)
-{
-    for (int i = 0;; ++i) {
-        const QString e = entry(i);
-        if (std::all_of(chars.begin(), chars.end(), [&](QChar c) { return e.contains(c); }))
-            return e;
+// An input method that acts towards the program as ibus does: it sends what it composes
+// and commits to the focused control, and forgets a composition only once its commit has
+// been handled; when the focus is about to move it commits what it still holds; when the
+// focused control's caret moves (as the result box shows another search) it asks the
+// control about its text, as its update does.
+class ImeLikeIbus : public QObject {
+public:
+    ImeLikeIbus()
+    {
+        qApp->installEventFilter(this);
+        connect(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged, this, [this] {
+            QInputMethodQueryEvent q(Qt::ImSurroundingText);
+            QApplication::sendEvent(QApplication::focusObject(), &q);
+            told = q.value(Qt::ImSurroundingText).toString();
+        });
     }
+    void compose(const QString& preedit)
+    {
+        QInputMethodEvent e(preedit, {});
+        send(e);
+        m_held = preedit;
+    }
+    void commit(const QString& text)
+    {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        send(e);
+        m_held.clear();
+    }
+    int deepest = 0; // the most of its events in progress one within another
+    QString told;    // the focused control's text, as last asked
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusAboutToChange && !m_held.isEmpty()) {
+            QInputMethodEvent c;
+            c.setCommitString(m_held);
+            send(c);
+            m_held.clear();
+        }
+        return false;
+    }
+
+private:
+    void send(QInputMethodEvent& e)
+    {
+        if (m_depth == 8) // sent round for ever: stopped, so that the test fails, not the program
+            return;
+        ++m_depth;
+        deepest = std::max(deepest, m_depth);
+        QApplication::sendEvent(QApplication::focusObject(), &e);
+        --m_depth;
+    }
+    QString m_held;
+    int m_depth = 0;
+};
+
+// What the window's search shows for a query.
+QString searchShows(const QString& q)
+{
+    puzzles::PoemSearch search;
+    return QString::fromStdString(search.search(q.toStdString(), true).shown).replace("\r\n", "\n");
+}
+
+// Three words typed with key presses through the input method, as a player types them: ming
+// in the query, then yue and chun, each committed with Space, with the result box clicked
+// before yue when `throughResultBox`. Gives how the window then stands: the query, its
+// caret and selection, the focused control and the result.
+void typeMingYueChun(QWidget* w, bool throughResultBox, QStringList& after)
+{
+    query(w)->clear();
+    QTRY_COMPARE(QApplication::focusWidget(), query(w));
+    PreeditWatch composing(query(w));
+    const auto word = [&](const QStringList& letters) {
+        const int before = query(w)->text().size();
+        pressKeys(letters);
+        QTRY_VERIFY(!composing.shown.isEmpty()); // the pinyin stands in the query box
+        QCOMPARE(query(w)->text().size(), before);
+        pressKeys({"space"});
+        QTRY_VERIFY(query(w)->text().size() > before && composing.shown.isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), query(w)); // where the typing goes on
+    };
+    word({"m", "i", "n", "g"});
+    if (QTest::currentTestFailed())
+        return;
+    if (throughResultBox) {
+        QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(QApplication::focusWidget(), resultBox(w));
+    }
+    word({"y", "u", "e"});
+    if (QTest::currentTestFailed())
+        return;
+    word({"c", "h", "u", "n"});
+    if (QTest::currentTestFailed())
+        return;
+    after = {query(w)->text(), QString::number(query(w)->cursorPosition()), query(w)->selectedText(),
+             QApplication::focusWidget()->objectName(), result(w)};
 }
 
 QWidget* openPoems()
@@ -282,11 +384,13 @@ private slots:
     }
 
     // Composing while the result box has the focus is typing into the query: the
-    // composition stands by the query box and replaces the query once committed.
+    // composition stands in the query box at its caret and, once committed, the typing
+    // goes on in the query after it.
     void composingInTheResultBox()
     {
         QWidget* w = openPoems();
         typeChinese(query(w), "渔瓮");
+        const QString shown = result(w);
         resultBox(w)->setFocus();
         QInputMethodQueryEvent where(Qt::ImEnabled | Qt::ImCursorRectangle);
         QApplication::sendEvent(resultBox(w), &where);
@@ -298,34 +402,119 @@ private slots:
         QApplication::sendEvent(resultBox(w), &reset);
         QCOMPARE(w->focusWidget(), resultBox(w));
         QCOMPARE(query(w)->text(), QStringLiteral("渔瓮"));
+        PreeditWatch composing(query(w));
         QInputMethodEvent open(QStringLiteral("chun"), {});
         QApplication::sendEvent(resultBox(w), &open);
-        QCOMPARE(query(w)->text(), QString()); // the query is replaced, as by a typed key
-        QCOMPARE(result(w), QString());
+        QCOMPARE(composing.shown, QStringLiteral("chun"));
+        QCOMPARE(query(w)->text(), QStringLiteral("渔瓮")); // nothing searched on an open pinyin
+        QCOMPARE(result(w), shown);
+        QCOMPARE(resultBox(w)->document()->firstBlock().layout()->preeditAreaText(), QString());
         QCOMPARE(w->focusWidget(), resultBox(w));
         QInputMethodEvent commit;
         commit.setCommitString(QStringLiteral("春"));
         QApplication::sendEvent(resultBox(w), &commit);
-        QCOMPARE(query(w)->text(), QStringLiteral("春"));
-        int first = 0;
-        while (!entry(first).contains(QStringLiteral("春")))
-            ++first;
-        QCOMPARE(result(w), entry(first));
-        QCOMPARE(w->focusWidget(), query(w));
-        QCOMPARE(query(w)->selectedText(), QStringLiteral("春"));
+        QCOMPARE(query(w)->text(), QStringLiteral("渔瓮春"));
+        QCOMPARE(result(w), searchShows(QStringLiteral("渔瓮春")));
+        QTRY_COMPARE(w->focusWidget(), query(w));
+        QCOMPARE(query(w)->cursorPosition(), 3);
+        QCOMPARE(query(w)->selectedText(), QString());
+    }
+
+    // Words composed one after the other, each in the query box (Q) or while the result box
+    // has the focus (R, given it as by a click): they go into the query at its caret, so
+    // the query ends as if all were typed in the query box.
+    void composedAsInTheQuery_data()
+    {
+        QTest::addColumn<QString>("start");      // the query, | its caret
+        QTest::addColumn<QStringList>("words"); // where, the pinyin, what it commits
+        QTest::addColumn<QString>("end");
+        QTest::newRow("all in the query") << "|" << QStringList{"Q ming 名", "Q yue 约", "Q chun 纯"} << "名约纯|";
+        QTest::newRow("yue through the result box") << "|" << QStringList{"Q ming 名", "R yue 约", "Q chun 纯"}
+                                                    << "名约纯|";
+        QTest::newRow("each through the result box") << "|" << QStringList{"R ming 名", "R yue 约", "R chun 纯"}
+                                                     << "名约纯|";
+        QTest::newRow("at the caret") << "名|纯" << QStringList{"R yue 约"} << "名约|纯";
+    }
+
+    void composedAsInTheQuery()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, words);
+        QFETCH(QString, end);
+        QWidget* w = openPoems();
+        query(w)->setText(QString(start).remove('|'));
+        query(w)->setCursorPosition(int(start.indexOf('|')));
+        PreeditWatch composing(query(w));
+        for (const QString& word : words) {
+            const QStringList parts = word.split(' ');
+            const QString before = query(w)->text();
+            QWidget* box = query(w);
+            if (parts[0] == "R") {
+                resultBox(w)->setFocus(Qt::MouseFocusReason);
+                box = resultBox(w);
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), box);
+            for (qsizetype n = 1; n <= parts[1].size(); ++n) {
+                QInputMethodEvent e(parts[1].left(n), {});
+                QApplication::sendEvent(box, &e);
+                QCOMPARE(composing.shown, parts[1].left(n)); // shown in the query box
+                QCOMPARE(query(w)->text(), before);
+            }
+            QInputMethodEvent commit;
+            commit.setCommitString(parts[2]);
+            QApplication::sendEvent(box, &commit);
+            QTRY_COMPARE(QApplication::focusWidget(), query(w));
+        }
+        QCOMPARE(query(w)->text(), QString(end).remove('|'));
+        QCOMPARE(query(w)->cursorPosition(), int(end.indexOf('|')));
+        QCOMPARE(query(w)->selectedText(), QString());
+        QCOMPARE(result(w), searchShows(query(w)->text()));
+    }
+
+    // Under an input method that acts as ibus does (see ImeLikeIbus), a word committed from
+    // the result box moves the focus to the query without the input method sending it
+    // again, the input method asking while the result box shows the new search is told of
+    // the query as it now stands, and a composition the player leaves by a click is
+    // committed into the query once.
+    void inputMethodCommittingOnFocusChange()
+    {
+        QWidget* w = openPoems();
+        ImeLikeIbus ime;
+        ime.compose("ming");
+        ime.commit("名");
+        QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), resultBox(w));
+        ime.compose("yue");
+        ime.commit("约"); // the result box's new search has the input method ask meanwhile
+        QCOMPARE(ime.deepest, 1);
+        QCOMPARE(ime.told, QStringLiteral("名约"));
+        QTRY_COMPARE(QApplication::focusWidget(), query(w));
+        ime.compose("chun");
+        ime.commit("纯");
+        QCOMPARE(query(w)->text(), QStringLiteral("名约纯"));
+        QCOMPARE(query(w)->cursorPosition(), 3);
+        QCOMPARE(query(w)->selectedText(), QString());
+
+        QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), resultBox(w));
+        ime.compose("春"); // as libpinyin shows its first candidate while composing
+        QTest::mouseClick(query(w), Qt::LeftButton);
+        QCOMPARE(ime.deepest, 1);
+        QCOMPARE(query(w)->text(), QStringLiteral("名约纯春"));
+        QTRY_COMPARE(QApplication::focusWidget(), query(w));
     }
 
     // Pinyin through a real input method (fcitx5 on the X display; the desktop test sets it
     // up): committed in the query it searches, and composed while the result box has the
-    // focus it goes to the query, never into the result box.
+    // focus it goes into the query after what stands there, never into the result box.
     void pinyinThroughFcitx()
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
             QSKIP("needs an X display with fcitx5 running");
         QWidget* w = openPoems();
-        QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("1"), 20000); // the query's context is known
-        pressKeys({"ctrl+space"}); // the trigger key the test's configuration gives
-        QTRY_COMPARE_WITH_TIMEOUT(inputMethodState(), QStringLiteral("2"), 10000);
+        startFcitxPinyin();
+        if (QTest::currentTestFailed())
+            return;
 
         PreeditWatch composing(query(w));
         pressKeys({"m", "i", "n", "g", "y", "u", "e"});
@@ -336,20 +525,63 @@ private slots:
         QVERIFY2(result(w).startsWith(QStringLiteral("《出塞》")), qPrintable(result(w)));
         const QString shown = result(w);
 
-        // Into the result box: the pinyin opens over the query, which it replaces.
+        // Into the result box: the pinyin opens in the query box after 明月.
         QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(QApplication::focusWidget(), resultBox(w));
         pressKeys({"c", "h", "u", "n", "f", "e", "n", "g"});
         QTRY_VERIFY(composing.shown.size() >= 7); // shown in the query box
-        QCOMPARE(query(w)->text(), QString());
+        QCOMPARE(query(w)->text(), QStringLiteral("明月"));
         QCOMPARE(QApplication::focusWidget(), resultBox(w));
         QCOMPARE(resultBox(w)->document()->firstBlock().layout()->preeditAreaText(), QString());
-        QCOMPARE(result(w), QString());
+        QCOMPARE(result(w), shown);
         pressKeys({"space"});
-        QTRY_COMPARE(query(w)->text(), QStringLiteral("春风"));
-        QCOMPARE(result(w), firstEntryWith(QStringLiteral("春风")));
-        QVERIFY(!result(w).contains(shown));
+        QTRY_COMPARE(query(w)->text(), QStringLiteral("明月春风"));
+        QCOMPARE(result(w), searchShows(QStringLiteral("明月春风")));
         QTRY_COMPARE(QApplication::focusWidget(), query(w));
+        QCOMPARE(query(w)->cursorPosition(), 4);
+        QCOMPARE(query(w)->selectedText(), QString());
+    }
+
+    // Under fcitx5, ming committed in the query, the result box clicked, yue and chun
+    // committed end as the same typed in the query box, 名约纯.
+    void pinyinThroughFcitxAsInTheQuery()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
+            QSKIP("needs an X display with fcitx5 running");
+        QWidget* w = openPoems();
+        startFcitxPinyin();
+        if (QTest::currentTestFailed())
+            return;
+        QStringList inQuery, throughResult;
+        typeMingYueChun(w, false, inQuery);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(inQuery.value(0), QStringLiteral("名约纯"));
+        typeMingYueChun(w, true, throughResult);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(throughResult, inQuery);
+    }
+
+    // Under ibus with libpinyin, ming committed in the query, the result box clicked, yue
+    // committed there, then chun, end as the same typed in the query box, and the program
+    // goes on. What the dictionary offers first is not fixed
+    // here, only that both ways give the same.
+    void pinyinThroughIbus()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "ibus")
+            QSKIP("needs an X display with ibus running");
+        QWidget* w = openPoems();
+        QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QStringLiteral("libpinyin"), 20000);
+        QStringList inQuery, throughResult;
+        typeMingYueChun(w, false, inQuery);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(inQuery.value(0).size(), 3);
+        typeMingYueChun(w, true, throughResult);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(throughResult, inQuery);
     }
 
     void keepOnTopBox()

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Chinese through ibus with libpinyin, on a D-Bus session bus and in a home of this run's
+# own, under Xvfb with openbox. In 密道 (the window test's case, run here on the xcb
+# platform with ibus's Qt module, where it must pass rather than be skipped) pinyin
+# committed in the query, then typed while the result box has the focus, ends as the same
+# typed in the query box, and the program goes on.
+set -euo pipefail
+source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
+start_window_manager
+
+window_test="$(dirname "$program")/../tests/test_puzzles_ui_poem_window_test"
+[ -x "$window_test" ] || fail "no window test at $window_test"
+
+# ibus and its engine keep their settings in memory and their files under this run's
+# home only; libpinyin, left at its defaults, starts in Chinese and commits its first
+# candidate on Space.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+export XDG_RUNTIME_DIR="$work/run"
+export GSETTINGS_BACKEND=memory
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+start_input_method_bus
+ibus-daemon --replace --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
+  >ibus.log 2>&1 &
+pids+=($!)
+# Ready once the daemon has started the engine and types with it (`ibus engine NAME`
+# fails even where it sets the engine, so the engine is asked for after it).
+libpinyin_engaged() {
+  ibus engine libpinyin >/dev/null 2>&1 || true
+  [ "$(ibus engine 2>/dev/null)" = libpinyin ]
+}
+wait_until 30 libpinyin_engaged || { cat ibus.log; fail "ibus did not take libpinyin as its engine"; }
+
+out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus "$window_test" pinyinThroughIbus 2>&1)" || {
+  echo "$out"
+  cat ibus.log
+  exit 1
+}
+echo "$out"
+grep -q '^PASS   : PoemWindowTest::pinyinThroughIbus()' <<<"$out" || fail "not run"
+echo "1 passed, 0 failed"
