@@ -553,6 +553,7 @@ private:
         if (!handled()) {
             for (KeyCode code : codes)
                 sleepUntil(m_lastBoundTap[halfOf(code)] + wait);
+            imRoundTrips();
         }
         std::erase_if(m_bound, [&codes](const auto& b) {
             return std::find(codes.begin(), codes.end(), b.second.code) != codes.end();
@@ -611,6 +612,14 @@ private:
         return true;
     }
 
+    // For a target that is not asked: what an input method server may still hold of its
+    // keys is handed back before the map changes.
+    void imRoundTrips()
+    {
+        for (int round = 0; round < kImRounds && !g_stop; ++round)
+            m_im.roundTrip();
+    }
+
     void tap(KeyCode kc, bool shift)
     {
         if (kc == 0)
@@ -654,6 +663,7 @@ private:
         if (!g_stop && !handled()) {
             for (std::size_t h = 0; h < 2; ++h)
                 sleepUntil(m_lastBoundTap[h] + kLineEndWait);
+            imRoundTrips();
         }
         std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
         for (const auto& r : m_rows)

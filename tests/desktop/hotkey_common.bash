@@ -100,9 +100,12 @@ notepad_line() {
   press_f12
   wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
   wait_until 30 keymap_restored || fail "the typing did not end"
-  ctrl_key a
-  ctrl_key c
-  wait_until 10 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]'
+  # Copied again where the copy did not come (a Ctrl lost on its way).
+  for _ in 1 2 3; do
+    ctrl_key a
+    ctrl_key c
+    wait_until 5 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]' && break
+  done
   xclip -o -selection clipboard | tr -d '\r' >notepad.out
 }
 
@@ -129,10 +132,8 @@ start_xim() { # fcitx5 | ibus
   export XDG_RUNTIME_DIR="$work/run"
   mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
   mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-  local bus server
-  bus=$(dbus-daemon --session --fork --address="unix:path=$work/im-bus" --print-pid=1) || fail "no D-Bus session bus"
-  pids+=("$bus")
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/im-bus"
+  local server
+  start_input_method_bus
   case "$1" in
     fcitx5)
       cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
@@ -160,7 +161,9 @@ PROFILE
       server=fcitx
       ;;
     ibus)
-      ibus-daemon --xim --panel=disable --replace >ibus.log 2>&1 &
+      export GSETTINGS_BACKEND=memory
+      ibus-daemon --xim --replace --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
+        >ibus.log 2>&1 &
       pids+=($!)
       server=ibus
       ;;
