@@ -12,19 +12,22 @@
 # before them; the time the reading back takes on its own is taken off. A line that does
 # not arrive whole is reported as such.
 #
-# The typing is timed as the player meets it: nothing else runs meanwhile but a light
-# watch of the key map (xmodmap, a few milliseconds a look), the sender is the program's own
-# hot-key window (tests/hotkey_helper sender, which arms it as the player does), and the
-# build is the optimised one without the sanitizers.
+# The typing is timed as the player meets it: the program itself is started, its main
+# window's launcher "热键配置" opens the hot-key window, which is composed and armed with its
+# own controls (tests/hotkey_helper program; BENCH_SENDER=sender arms the window alone, as
+# the desktop tests do); nothing else runs meanwhile but a light watch of the key map
+# (xmodmap, a few milliseconds a look); and the build is the optimised one without the
+# sanitizers.
 # Needs the tests built optimised (`cmake --preset optimised && cmake --build --preset
 # optimised`), wine, xclip, xdotool, xmodmap, fcitx5 and ibus.
-# Usage: bench/hotkey_typing.sh [build-dir] [runs]
+# Usage: bench/hotkey_typing.sh [build-dir] [runs] [input methods, of: none fcitx5 ibus]
 set -euo pipefail
 build="$(readlink -f "${1:-build/opt}")"
 runs="${2:-3}"
+ims="${3:-none fcitx5 ibus}"
 if [ -z "${BENCH_UNDER_XVFB:-}" ]; then
   export BENCH_UNDER_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build" "$runs"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$0" "$build" "$runs" "$ims"
 fi
 helper="$build/tests/hotkey_helper"
 [ -x "$helper" ] || { echo "no $helper: build the tests first"; exit 1; }
@@ -103,7 +106,7 @@ copied() { # line: Ctrl+A, Ctrl+C, and again where the copy did not come (a Ctrl
   for _ in 1 2 3; do
     ctrl_key a
     ctrl_key c
-    for _ in $(seq 1 100); do holds "$1" && return 0; [ "$(xclip -o -selection clipboard 2>/dev/null)" = cleared ] || return 1; sleep 0.02; done
+    for _ in $(seq 1 100); do holds "$1" && return 0; sleep 0.02; done
   done
   return 1
 }
@@ -127,7 +130,7 @@ map_changed() { ! map_back; }
 # The sender armed with the message; one F12 press types it, then the time until notepad
 # holds the whole line.
 sender_line() { # message
-  HOTKEY_MESSAGE="$1" "$helper" sender >sender.out 2>/dev/null &
+  HOTKEY_MESSAGE="$1" "$helper" "${BENCH_SENDER:-program}" >sender.out 2>/dev/null &
   local sender=$!
   until_true grep -q armed sender.out
   clear_notepad
@@ -164,7 +167,7 @@ until_true grep -q watching mapwatch.out
 
 long_keys=$(( ${#prefix} + ${#long} ))
 short_keys=$(( ${#prefix} + ${#short} ))
-for im in none fcitx5 ibus; do
+for im in $ims; do
   start_im "$im"
   start_notepad
   lt=() lf=() st=() sf=()

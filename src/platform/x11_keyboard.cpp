@@ -599,8 +599,10 @@ private:
         if (m_keys == m_handled && !force)
             return true;
         const auto deadline = Clock::now() + kEchoWait;
+        // Through the server, the first of the target's rounds is the one before its first
+        // round trip.
         const int imRounds = m_im.available() ? kImRounds : 0;
-        for (int round = 0; round < kEchoRounds + imRounds; ++round) {
+        for (int round = 0; round < kEchoRounds + imRounds - (imRounds > 0 ? 1 : 0); ++round) {
             if (!m_echo.waitFor(m_echo.send(), deadline)) {
                 m_echo.fail();
                 return false;

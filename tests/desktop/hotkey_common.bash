@@ -104,7 +104,8 @@ notepad_line() {
   for _ in 1 2 3; do
     ctrl_key a
     ctrl_key c
-    wait_until 5 bash -c '[ "$(xclip -o -selection clipboard)" != cleared ]' && break
+    # Wine takes the clipboard a moment before it puts the text there.
+    wait_until 5 bash -c 'c="$(xclip -o -selection clipboard)" && [ -n "$c" ] && [ "$c" != cleared ]' && break
   done
   xclip -o -selection clipboard | tr -d '\r' >notepad.out
 }

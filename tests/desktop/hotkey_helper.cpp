@@ -15,6 +15,7 @@
 //                           (the X server's mapping notice); ends with the display.
 //   hotkey_helper spares N  leaves only N key codes without a symbol (the others get
 //                           VoidSymbol) and prints how many there were.
+#include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "clock/ui/hotkey_window.h"
 #include "common/ui/controls.h"
@@ -30,6 +31,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include <X11/XKBlib.h>
@@ -87,11 +89,10 @@ int receiver(QApplication& app)
     return app.exec();
 }
 
-int sender(QApplication& app)
+// Composes the message in the hot-key window and arms it; then reports as the sender does.
+// The exit status, or -1 while it goes on.
+int armAndWatch(QApplication& app, QWidget* w, QTimer& watch)
 {
-    app::ui::setUpApplication(app);
-    app::ui::registerForms();
-    QWidget* w = ui::forms().showModeless(16);
     if (!w)
         return 2;
     ui::pickEntry(w->findChild<QComboBox*>("Combo1"), QStringLiteral("队伍"));
@@ -108,18 +109,48 @@ int sender(QApplication& app)
     auto* sender = dynamic_cast<tradeclock::ui::HotkeyWindow*>(w);
     if (!sender)
         return 4;
-    QTimer watch;
-    bool listening = true;
-    QObject::connect(&watch, &QTimer::timeout, &app, [&] {
-        if (sender->polling() == listening)
+    auto listening = std::make_shared<bool>(true);
+    QObject::connect(&watch, &QTimer::timeout, &app, [sender, listening] {
+        if (sender->polling() == *listening)
             return;
-        listening = sender->polling();
-        std::printf(listening ? "listening\n" : "typed\n");
+        *listening = sender->polling();
+        std::printf(*listening ? "listening\n" : "typed\n");
         std::fflush(stdout);
     });
     watch.start(5);
-    QTimer::singleShot(60000, &app, [&] { app.exit(1); });
-    return app.exec();
+    QTimer::singleShot(60000, &app, [&app] { app.exit(1); });
+    return -1;
+}
+
+int sender(QApplication& app)
+{
+    app::ui::setUpApplication(app);
+    app::ui::registerForms();
+    QTimer watch;
+    const int status = armAndWatch(app, ui::forms().showModeless(16), watch);
+    return status >= 0 ? status : app.exec();
+}
+
+// The program itself, started as the player starts it; once its main window is on screen,
+// its tab 其它 is opened and its launcher "热键配置" opens the hot-key window, which is
+// composed and armed as above.
+int program(QApplication& app)
+{
+    QTimer watch;
+    app::ui::StartupHooks hooks;
+    hooks.mainWindowShown = [&] {
+        auto* main = dynamic_cast<app::ui::MainWindow*>(ui::forms().loaded(ui::kMainForm));
+        if (main)
+            main->tabClick(6);
+        auto* launcher = main ? main->findChild<ui::DcButton*>("dcButton10") : nullptr;
+        if (!launcher)
+            std::exit(5);
+        launcher->press();
+        const int status = armAndWatch(app, ui::forms().loaded(16), watch);
+        if (status >= 0)
+            std::exit(status);
+    };
+    return app::ui::runProgram(app, hooks);
 }
 
 int keymap()
@@ -223,5 +254,7 @@ int main(int argc, char** argv)
         return receiver(app);
     if (role == QLatin1String("sender"))
         return sender(app);
+    if (role == QLatin1String("program"))
+        return program(app);
     return 64;
 }
