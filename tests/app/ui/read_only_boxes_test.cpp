@@ -139,7 +139,8 @@ private slots:
             // shows for it, as if the word had been typed there.
             auto* query = test::control<QLineEdit>(w, QLatin1String(target));
             QCOMPARE(query->text(), QStringLiteral("中"));
-            QCOMPARE(w->focusWidget(), query);
+            // The focus follows once the input method's event is done.
+            QTRY_COMPARE(w->focusWidget(), query);
             const QString shown = readOnlyText(box);
             query->setText(QString());
             query->setText(QStringLiteral("中"));
