@@ -68,6 +68,37 @@ start_window_manager() {
   exit 1
 }
 
+# A home of this run's own (HOME and the XDG directories), where an input method reads and
+# writes its settings.
+use_own_home() {
+  export HOME="$work/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+}
+
+# fcitx5's profile in that home: the keyboard first (fcitx5 switched off), pinyin beside it.
+write_fcitx5_profile() {
+  cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=pinyin
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=pinyin
+Layout=
+
+[GroupOrder]
+0=Default
+EOF
+}
+
 # A D-Bus session bus of this run's own for an input method (exported as
 # DBUS_SESSION_BUS_ADDRESS) that starts no service by itself: a program asked for on it
 # before the test's own has taken its name (fcitx5-remote polling for fcitx5) is not

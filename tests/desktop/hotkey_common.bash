@@ -128,32 +128,12 @@ notepad_lines() { # message...
 # keyboard state): fcitx5 with pinyin in its profile, or ibus. Each on a D-Bus session bus
 # and in a home of this run's own. Ready once it has announced itself on the root window.
 start_xim() { # fcitx5 | ibus
-  export HOME="$work/home"
-  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-  export XDG_RUNTIME_DIR="$work/run"
-  mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  use_own_home
   local server
   start_input_method_bus
   case "$1" in
     fcitx5)
-      cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=pinyin
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=pinyin
-Layout=
-
-[GroupOrder]
-0=Default
-PROFILE
+      write_fcitx5_profile
       # The key map stays the X server's: the test compares it before and after each line.
       mkdir -p "$XDG_CONFIG_HOME/fcitx5/conf"
       echo 'Allow Overriding System XKB Settings=False' >"$XDG_CONFIG_HOME/fcitx5/conf/xcb.conf"
@@ -173,4 +153,18 @@ PROFILE
   wait_until 30 bash -c "xprop -root XIM_SERVERS | grep -Eq '@server=$server(,|\$)'" ||
     { cat fcitx5.log ibus.log 2>/dev/null || true; fail "$1 did not open its XIM server"; }
   export XMODIFIERS="@im=$server"
+}
+
+# Three lines with Shift keys, brackets, key syntax and Chinese typed into Wine's notepad
+# through the input method's XIM, switched off; each arrives whole and the key map is the
+# player's again after it.
+notepad_through_xim() { # fcitx5 | ibus
+  start_window_manager
+  start_xim "$1"
+  keymap_saved
+  start_notepad
+  notepad_lines \
+    'ab名曰(金)[生] OK' \
+    'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' \
+    'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
 }

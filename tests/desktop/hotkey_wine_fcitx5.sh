@@ -7,13 +7,5 @@ set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
 
-start_window_manager
-start_xim fcitx5
-keymap_saved
-start_notepad
-
-notepad_lines \
-  'ab名曰(金)[生] OK' \
-  'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' \
-  'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
+notepad_through_xim fcitx5
 echo "PASS"

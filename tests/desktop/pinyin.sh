@@ -15,28 +15,8 @@ window_test="$(dirname "$program")/../tests/test_puzzles_ui_poem_window_test"
 
 # fcitx5 reads and writes its configuration under this run's home only: the keyboard and
 # pinyin as the input methods, Ctrl+Space switching between them.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$work/run"
-mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'EOF'
-[Groups/0]
-Name=Default
-Default Layout=us
-DefaultIM=pinyin
-
-[Groups/0/Items/0]
-Name=keyboard-us
-Layout=
-
-[Groups/0/Items/1]
-Name=pinyin
-Layout=
-
-[GroupOrder]
-0=Default
-EOF
+use_own_home
+write_fcitx5_profile
 cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'EOF'
 [Hotkey]
 EnumerateWithTriggerKeys=True

@@ -14,12 +14,8 @@ window_test="$(dirname "$program")/../tests/test_puzzles_ui_poem_window_test"
 # ibus and its engine keep their settings in memory and their files under this run's
 # home only; libpinyin, left at its defaults, starts in Chinese and commits its first
 # candidate on Space.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
-export XDG_RUNTIME_DIR="$work/run"
+use_own_home
 export GSETTINGS_BACKEND=memory
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 start_input_method_bus
 ibus-daemon --replace --panel=disable --emoji-extension=disable --config=/usr/libexec/ibus-memconf \
