@@ -599,10 +599,11 @@ private:
         if (m_keys == m_handled && !force)
             return true;
         const auto deadline = Clock::now() + kEchoWait;
-        // Through the server, the first of the target's rounds is the one before its first
-        // round trip.
+        // Through the server, its round trips follow the first pings, and the target's last
+        // two rounds follow the last of them.
         const int imRounds = m_im.available() ? kImRounds : 0;
-        for (int round = 0; round < kEchoRounds + imRounds - (imRounds > 0 ? 1 : 0); ++round) {
+        const int rounds = imRounds > 0 ? imRounds + kEchoRounds - 1 : kEchoRounds;
+        for (int round = 0; round < rounds; ++round) {
             if (!m_echo.waitFor(m_echo.send(), deadline)) {
                 m_echo.fail();
                 return false;
@@ -626,18 +627,8 @@ private:
     {
         if (kc == 0)
             return;
+        // (Through an input method no character asks for Shift: see readMap and bindFrom.)
         shift = shift && m_shift;
-        if (m_viaIm && m_echo.available()) {
-            // Through an input method, whose server may hand keys back out of the order of
-            // a Shift around them: no Shift (the characters it would need are on bound
-            // codes), and each key has come back to the target before the next is typed.
-            XTestFakeKeyEvent(m_dpy, kc, True, CurrentTime);
-            XTestFakeKeyEvent(m_dpy, kc, False, CurrentTime);
-            XSync(m_dpy, False);
-            ++m_keys;
-            handled();
-            return;
-        }
         if (shift)
             XTestFakeKeyEvent(m_dpy, m_shift, True, CurrentTime);
         XTestFakeKeyEvent(m_dpy, kc, True, CurrentTime);
@@ -646,6 +637,12 @@ private:
             XTestFakeKeyEvent(m_dpy, m_shift, False, CurrentTime);
         XSync(m_dpy, False);
         ++m_keys;
+        // Through an input method, which hands back one key a round, each key has come back
+        // to the target before the next is typed.
+        if (m_viaIm && m_echo.available()) {
+            handled();
+            return;
+        }
         sleepFor(m_echo.available() ? kEchoKeyPace : kKeyPace);
         // The target is kept from falling behind: Wine, once it has handled some two
         // hundred messages without running out of them, reads its events (and answers a

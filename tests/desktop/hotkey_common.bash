@@ -12,8 +12,9 @@ fail() {
 
 # A command started in the background by a script ignores SIGINT; the sender is started
 # as from a desktop, with every signal at its default.
+# HOTKEY_SENDER_ROLE=program arms it through the program's own windows instead.
 start_sender() { # message
-  HOTKEY_MESSAGE="$1" env --default-signal "$helper" sender >sender.out 2>sender.log &
+  HOTKEY_MESSAGE="$1" env --default-signal "$helper" "${HOTKEY_SENDER_ROLE:-sender}" >sender.out 2>sender.log &
   pids+=($!)
   wait_until 60 grep -q armed sender.out || fail "the sender did not arm"
 }
