@@ -21,6 +21,9 @@ public:
     // line still being typed. Waits first (a few seconds at most) until no Shift, Ctrl,
     // Alt or Super key is held; a line that would meet a held modifier is not typed.
     virtual void type(std::vector<std::u32string> pieces, bool enter) = 0;
+    // The program is ending: the line being typed stops at once (no key is typed after
+    // this), the key map is the player's again, and no line is typed from now on.
+    virtual void stop() {}
 };
 
 // The X11 keyboard of the display named in the environment (XTest typing); a keyboard

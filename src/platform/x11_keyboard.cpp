@@ -9,6 +9,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,6 +21,7 @@
 #include <cerrno>
 #include <csignal>
 #include <chrono>
+#include <clocale>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
@@ -65,6 +70,7 @@ constexpr auto kEchoWait = 3000ms;
 // take in the change of the map after a key that follows it).
 constexpr auto kBindSettle = 40ms;
 constexpr auto kModifierWait = 3000ms; // longest wait for held modifiers to go
+constexpr auto kStopWait = 800ms;      // longest wait for the typing to stop at the program's end
 
 // Set when the program is asked to end (SIGTERM, SIGINT, SIGHUP): the line being typed
 // stops, and the key map is the player's again before the program ends.
@@ -92,7 +98,8 @@ void watchSignals()
     if (n != 1)
         return;
     g_stop = true;
-    const auto deadline = std::chrono::steady_clock::now() + 3s;
+    // The typing, told to stop, gives the map back at once; it is not waited for long.
+    const auto deadline = std::chrono::steady_clock::now() + kStopWait;
     while (g_typing && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(5ms);
     std::signal(sig, SIG_DFL);
@@ -131,6 +138,11 @@ void sleepFor(std::chrono::milliseconds d) { sleepUntil(std::chrono::steady_cloc
 // Xlib's default reaction to a protocol error ends the program; a refused key map change
 // must not.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The display gone (the X session has ended): the program ends at once, from whichever
+// thread saw it first, without running its exit handlers on the typing thread (which would
+// wait for that thread itself).
+void displayLost(Display*, void*) { _exit(1); }
 
 KeySym keysymOf(char32_t c)
 {
@@ -203,9 +215,6 @@ public:
         while (XPending(m_dpy) > 0) {
             XEvent e;
             XNextEvent(m_dpy, &e);
-            // The input method's own messages, where it has a context on this connection.
-            if (XFilterEvent(&e, None))
-                continue;
             if (e.type == ClientMessage && e.xclient.message_type == m_protocols &&
                 static_cast<Atom>(e.xclient.data.l[0]) == m_ping && e.xclient.data.l[3] == kMark)
                 m_answered = std::max(m_answered, e.xclient.data.l[4]);
@@ -278,92 +287,315 @@ private:
 // then reads what the server handed back before the next ping. Taken twice (fcitx5's and
 // ibus's servers may hold a key through one more turn of their own), with the target's
 // pings, this tells when a key has come back and been handled.
-class ImRoundTrip {
+//
+// Xlib's input method calls wait without end for a server that has gone or stopped, and
+// free the method behind the caller's back when it goes. They are therefore made in a
+// process of their own (this program started again, see imLinkMain), which answers over a
+// socket: the typing waits for it a limited time, watches that the server still owns its
+// selection meanwhile, and kills the process when the server has gone or does not answer.
+constexpr auto kImOpenWait = 5000ms;  // starting the process and opening the method
+constexpr auto kImAnswerWait = 3000ms; // one round trip of a server that is still there
+constexpr auto kImOwnerCheck = 50ms;  // how often the server's selection is looked at
+constexpr char kImLinkVariable[] = "BAIBAO_XIM_LINK_FD";
+constexpr int kImLinkFd = 3;
+// The link's messages, a byte each.
+constexpr char kImReady = 'R';   // the method and the context are open
+constexpr char kImFailed = 'F';  // they could not be opened
+constexpr char kImRound = 'r';   // asked: a round trip; answered: done
+constexpr char kImGone = 'G';    // the server has gone (the method is destroyed)
+
+// The selection the server XMODIFIERS names ("@im=NAME") holds ("@server=NAME"), where it
+// has announced itself on the root window (XIM_SERVERS lists it) and still runs (the
+// selection has an owner); None otherwise. Without one, Xlib would open its local input
+// method, which no target shares.
+Atom imServerSelection(Display* d)
+{
+    const char* mods = std::getenv("XMODIFIERS");
+    if (!mods)
+        return None;
+    const std::string m(mods);
+    const auto at = m.find("@im=");
+    if (at == std::string::npos)
+        return None;
+    const std::string name = m.substr(at + 4, m.find('@', at + 4) - (at + 4));
+    if (name.empty() || name == "none")
+        return None;
+    const Atom servers = XInternAtom(d, "XIM_SERVERS", True);
+    const Atom selection = XInternAtom(d, ("@server=" + name).c_str(), True);
+    if (servers == None || selection == None)
+        return None;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), servers, 0, 1024, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) != Success || !data)
+        return None;
+    bool listed = false;
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long i = 0; i < count && format == 32; ++i)
+        listed = listed || atoms[i] == selection;
+    XFree(data);
+    return listed && XGetSelectionOwner(d, selection) != None ? selection : None;
+}
+
+class ImLink {
 public:
-    explicit ImRoundTrip(Display* d)
+    ImLink() = default;
+    ~ImLink() { close(); }
+    ImLink(const ImLink&) = delete;
+    ImLink& operator=(const ImLink&) = delete;
+
+    // Before a line: a link to the server running now, kept from the line before where it
+    // is the same server; none where no server runs or it does not answer in time.
+    void update(Display* d)
     {
-        if (!serverRunning(d))
+        const Atom selection = imServerSelection(d);
+        const Window owner = selection != None ? XGetSelectionOwner(d, selection) : None;
+        if (m_pid > 0 && selection == m_selection && owner == m_owner)
             return;
-        // Under the modifiers of the environment (XMODIFIERS), as the targets open theirs.
-        if (!XSupportsLocale() || !XSetLocaleModifiers(""))
+        close();
+        if (owner == None || g_stop)
             return;
-        m_im = XOpenIM(d, nullptr, nullptr, nullptr);
-        if (!m_im)
+        m_selection = selection;
+        m_owner = owner;
+        if (!start())
             return;
-        m_window = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
-        for (const XIMStyle style : {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNone | XIMStatusNone}) {
-            m_ic = XCreateIC(m_im, XNInputStyle, style, XNClientWindow, m_window, XNFocusWindow, m_window, nullptr);
-            if (m_ic)
-                break;
+        if (wait(d, kImOpenWait) != kImReady)
+            close();
+    }
+
+    bool available() const { return m_pid > 0; }
+
+    // Returns once the server has handled every request it was given before this one; false
+    // (and the link closed) where it has gone or did not answer in time, or the program is
+    // ending.
+    bool roundTrip(Display* d)
+    {
+        if (!available())
+            return false;
+        if (!send(kImRound) || wait(d, kImAnswerWait) != kImRound) {
+            close();
+            return false;
         }
-        m_dpy = d;
+        return true;
     }
-    ~ImRoundTrip()
-    {
-        if (m_ic)
-            XDestroyIC(m_ic);
-        if (m_im)
-            XCloseIM(m_im);
-        if (m_dpy && m_window != None)
-            XDestroyWindow(m_dpy, m_window);
-    }
-    ImRoundTrip(const ImRoundTrip&) = delete;
-    ImRoundTrip& operator=(const ImRoundTrip&) = delete;
 
-    bool available() const { return m_ic != nullptr; }
-
-    // Returns once the server has handled every request it was given before this one.
-    void roundTrip()
+    void close()
     {
-        if (!m_ic)
-            return;
-        if (char* left = XmbResetIC(m_ic))
-            XFree(left);
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            while (waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+        m_pid = -1;
+        m_selection = None;
+        m_owner = None;
     }
 
 private:
-    // Whether the server XMODIFIERS names ("@im=NAME") has announced itself on the root
-    // window (XIM_SERVERS holds "@server=NAME"). Without one, Xlib would open its local
-    // input method, which no target shares.
-    static bool serverRunning(Display* d)
+    bool start()
     {
-        const char* mods = std::getenv("XMODIFIERS");
-        if (!mods)
+        int fds[2];
+        if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0)
             return false;
-        const std::string m(mods);
-        const auto at = m.find("@im=");
-        if (at == std::string::npos)
-            return false;
-        const std::string name = m.substr(at + 4, m.find('@', at + 4) - (at + 4));
-        if (name.empty() || name == "none")
-            return false;
-        const Atom servers = XInternAtom(d, "XIM_SERVERS", True);
-        if (servers == None)
-            return false;
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(d, DefaultRootWindow(d), servers, 0, 1024, False, XA_ATOM, &type, &format, &count,
-                               &after, &data) != Success || !data)
-            return false;
-        bool found = false;
-        const auto* atoms = reinterpret_cast<const Atom*>(data);
-        for (unsigned long i = 0; i < count && !found && format == 32; ++i) {
-            if (char* n = XGetAtomName(d, atoms[i])) {
-                found = std::string(n) == "@server=" + name;
-                XFree(n);
-            }
+        m_fd = fds[0];
+        int theirs = fds[1];
+        if (theirs == kImLinkFd) { // dup2 onto itself would keep close-on-exec
+            theirs = fcntl(fds[1], F_DUPFD_CLOEXEC, 10);
+            ::close(fds[1]);
+            if (theirs < 0)
+                return false;
         }
-        XFree(data);
-        return found;
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, kImLinkVariable, sizeof kImLinkVariable - 1) != 0)
+                env.emplace_back(*e);
+        env.push_back(std::string(kImLinkVariable) + "=" + std::to_string(kImLinkFd));
+        std::vector<char*> envp;
+        for (std::string& s : env)
+            envp.push_back(s.data());
+        envp.push_back(nullptr);
+        char arg0[] = "baibao-xim";
+        char* argv[] = {arg0, nullptr};
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, theirs, kImLinkFd);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t none, all;
+        sigemptyset(&none);
+        sigfillset(&all);
+        posix_spawnattr_setsigmask(&attr, &none);
+        // The program's own handlers are gone in the new program; what it ignores is not.
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
+            sigaddset(&defaults, sig);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, &attr, argv, envp.data());
+        posix_spawnattr_destroy(&attr);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(theirs);
+        if (rc != 0) {
+            close();
+            return false;
+        }
+        m_pid = pid;
+        return true;
     }
 
-    Display* m_dpy = nullptr;
-    XIM m_im = nullptr;
-    XIC m_ic = nullptr;
-    Window m_window = None;
+    bool send(char c)
+    {
+        for (;;) {
+            const ssize_t n = ::send(m_fd, &c, 1, MSG_NOSIGNAL);
+            if (n == 1)
+                return true;
+            if (n < 0 && errno == EINTR)
+                continue;
+            return false;
+        }
+    }
+
+    // The next message of the link, or 0 where there is none in time, the link is lost,
+    // the server has given up its selection, or the program is ending.
+    char wait(Display* d, std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        auto nextCheck = std::chrono::steady_clock::now() + kImOwnerCheck;
+        for (;;) {
+            if (g_stop)
+                return 0;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= deadline)
+                return 0;
+            if (now >= nextCheck) {
+                if (XGetSelectionOwner(d, m_selection) != m_owner)
+                    return 0;
+                nextCheck = now + kImOwnerCheck;
+            }
+            const auto slice = std::min({deadline - now, nextCheck - now, std::chrono::steady_clock::duration(5ms)});
+            pollfd fd{m_fd, POLLIN, 0};
+            const int ready =
+                poll(&fd, 1, static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
+            if (ready < 0 && errno != EINTR)
+                return 0;
+            if (ready <= 0)
+                continue;
+            char c = 0;
+            const ssize_t n = ::recv(m_fd, &c, 1, 0);
+            if (n == 1)
+                return c == kImGone || c == kImFailed ? 0 : c;
+            if (n < 0 && (errno == EINTR || errno == EAGAIN))
+                continue;
+            return 0; // the process has ended
+        }
+    }
+
+    pid_t m_pid = -1;
+    int m_fd = -1;
+    Atom m_selection = None;
+    Window m_owner = None;
 };
+
+// The other end of the link: the process started by ImLink, with the socket on
+// kImLinkFd. Opens the input method and a context of its own, says so, and then makes a
+// round trip for each one asked; ends when the link closes or the server goes.
+std::atomic<bool> g_imGone{false};
+void imDestroyed(XIM, XPointer, XPointer) { g_imGone = true; }
+int imIoError(Display*) { _exit(1); }
+
+bool linkSend(int fd, char c)
+{
+    for (;;) {
+        const ssize_t n = ::send(fd, &c, 1, MSG_NOSIGNAL);
+        if (n == 1)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}
+
+[[noreturn]] void imLinkMain(int fd)
+{
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    setlocale(LC_ALL, "");
+    XSetErrorHandler(ignoreXError);
+    XSetIOErrorHandler(imIoError);
+    Display* d = XOpenDisplay(nullptr);
+    XIM im = nullptr;
+    XIC ic = nullptr;
+    // Under the modifiers of the environment (XMODIFIERS), as the targets open theirs.
+    if (d && XSupportsLocale() && XSetLocaleModifiers("") && imServerSelection(d) != None)
+        im = XOpenIM(d, nullptr, nullptr, nullptr);
+    if (im) {
+        XIMCallback destroyed{nullptr, imDestroyed};
+        XSetIMValues(im, XNDestroyCallback, &destroyed, nullptr);
+        const Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+        for (const XIMStyle style : {XIMPreeditNothing | XIMStatusNothing, XIMPreeditNone | XIMStatusNone}) {
+            ic = XCreateIC(im, XNInputStyle, style, XNClientWindow, w, XNFocusWindow, w, nullptr);
+            if (ic)
+                break;
+        }
+    }
+    if (!ic || g_imGone || !linkSend(fd, kImReady)) {
+        linkSend(fd, kImFailed);
+        _exit(1);
+    }
+    for (;;) {
+        // The server's own messages to the method are taken in between the round trips; once
+        // it has gone, Xlib has freed the method and its context, and they are not touched.
+        while (XPending(d) > 0) {
+            XEvent e;
+            XNextEvent(d, &e);
+            XFilterEvent(&e, None);
+        }
+        if (g_imGone) {
+            linkSend(fd, kImGone);
+            _exit(0);
+        }
+        pollfd fds[2] = {{fd, POLLIN, 0}, {ConnectionNumber(d), POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            _exit(1);
+        }
+        if (!(fds[0].revents & (POLLIN | POLLHUP | POLLERR)))
+            continue;
+        char c = 0;
+        const ssize_t n = ::recv(fd, &c, 1, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != 1)
+            _exit(0); // the program has closed the link
+        if (c != kImRound)
+            continue;
+        if (char* left = XmbResetIC(ic))
+            XFree(left);
+        if (g_imGone) {
+            linkSend(fd, kImGone);
+            _exit(0);
+        }
+        if (!linkSend(fd, kImRound))
+            _exit(0);
+    }
+}
+
+// This program started as the other end of an input method link runs that alone, before
+// anything else of the program is set up.
+[[maybe_unused]] const bool g_imLinkProcess = [] {
+    const char* fd = std::getenv(kImLinkVariable);
+    if (fd && std::atoi(fd) == kImLinkFd)
+        imLinkMain(kImLinkFd);
+    return false;
+}();
 
 struct Job {
     std::u32string text;
@@ -373,21 +605,25 @@ struct Job {
 // One typing run on a display connection of its own.
 class Typist {
 public:
-    explicit Typist(Display* d) : m_dpy(d), m_echo(d), m_im(d) {}
+    Typist(Display* d, ImLink& im) : m_dpy(d), m_echo(d), m_im(im) {}
 
     void type(const Job& job)
     {
+        // What a run that could not give the map back left bound is freed first, before
+        // the player's map is read.
+        freeLeftOver();
         if (!waitForModifiersUp())
             return;
+        m_im.update(m_dpy);
         readMap();
         // With Caps Lock on, the target would read "hELLO" for "Hello": the lock is
         // released for the typing and put back after it.
         const bool locked = capsLocked();
         if (locked)
             setCapsLock(false);
-        for (std::size_t i = 0; i < job.text.size() && !g_stop; ++i)
+        for (std::size_t i = 0; i < job.text.size() && !cut(); ++i)
             typeChar(job.text, i);
-        if (job.enter && !g_stop)
+        if (job.enter && !cut())
             tap(XKeysymToKeycode(m_dpy, XK_Return), false);
         // The lock is the player's again at once; the map is given back last, once the
         // target has read the keys typed under it.
@@ -398,6 +634,12 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    using Row = std::vector<KeySym>;
+
+    // The line stops where the program is ending, or where the input method server between
+    // the keys and the target has gone or stopped answering: the keys it holds are lost, and
+    // the map is the player's again at once.
+    bool cut() const { return g_stop || m_imLost; }
 
     bool waitForModifiersUp()
     {
@@ -555,24 +797,34 @@ private:
                 sleepUntil(m_lastBoundTap[halfOf(code)] + wait);
             imRoundTrips();
         }
+        if (cut())
+            return;
         std::erase_if(m_bound, [&codes](const auto& b) {
             return std::find(codes.begin(), codes.end(), b.second.code) != codes.end();
         });
+        std::map<KeyCode, Row> changed;
         for (std::size_t k = 0; k < codes.size() && per * k < syms.size(); ++k) {
-            std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
+            Row row(static_cast<std::size_t>(m_perCode), NoSymbol);
             row[0] = syms[per * k];
             const bool two = per == 2 && 2 * k + 1 < syms.size();
             // A character alone on a code stands on both levels: a letter alone would be
             // read as the pair of its two cases, and typed in the small one.
             if (m_perCode > 1)
                 row[1] = two ? syms[2 * k + 1] : syms[per * k];
-            if (m_rows[codes[k]] != row) {
-                XChangeKeyboardMapping(m_dpy, codes[k], m_perCode, row.data(), 1);
-                m_rows[codes[k]] = row;
-            }
+            if (m_rows[codes[k]] != row)
+                changed[codes[k]] = row;
             m_bound[syms[per * k]] = {codes[k], false};
             if (two)
                 m_bound[syms[2 * k + 1]] = {codes[k], true};
+        }
+        if (!changed.empty()) {
+            // The note on the display comes first: a run ended before the map is given back
+            // leaves it for the next run to free what it names.
+            std::map<KeyCode, Row> noted = m_rows;
+            noteBound(noted, changed);
+            writeRows(changed);
+            for (const auto& [code, row] : changed)
+                m_rows[code] = row;
         }
         XSync(m_dpy, False);
         // The target reads the change of the map before the keys that follow it; one that
@@ -608,8 +860,8 @@ private:
                 m_echo.fail();
                 return false;
             }
-            if (round < imRounds)
-                m_im.roundTrip();
+            if (round < imRounds && !imRoundTrip())
+                return false;
         }
         m_handled = m_keys;
         return true;
@@ -619,8 +871,17 @@ private:
     // keys is handed back before the map changes.
     void imRoundTrips()
     {
-        for (int round = 0; round < kImRounds && !g_stop; ++round)
-            m_im.roundTrip();
+        for (int round = 0; round < kImRounds && m_im.available() && !cut(); ++round)
+            imRoundTrip();
+    }
+
+    // One round trip of the server; where it has gone or stopped answering, the line stops.
+    bool imRoundTrip()
+    {
+        if (m_im.roundTrip(m_dpy))
+            return true;
+        m_imLost = true;
+        return false;
     }
 
     void tap(KeyCode kc, bool shift)
@@ -657,18 +918,151 @@ private:
     {
         if (m_rows.empty())
             return;
-        // A line cut by the program's end gives the map back at once: what the target
-        // still has to read of it is lost with the rest of the line.
-        if (!g_stop && !handled()) {
+        // A line cut by the program's end, or by the loss of the input method server, gives
+        // the map back at once: what the target still has to read of it is lost with the rest
+        // of the line.
+        if (!cut() && !handled()) {
             for (std::size_t h = 0; h < 2; ++h)
                 sleepUntil(m_lastBoundTap[h] + kLineEndWait);
             imRoundTrips();
         }
-        std::vector<KeySym> row(static_cast<std::size_t>(m_perCode), NoSymbol);
+        std::map<KeyCode, Row> freed;
         for (const auto& r : m_rows)
-            XChangeKeyboardMapping(m_dpy, r.first, m_perCode, row.data(), 1);
+            freed[r.first] = Row(static_cast<std::size_t>(m_perCode), NoSymbol);
+        writeRows(freed);
+        XDeleteProperty(m_dpy, DefaultRootWindow(m_dpy), noteAtom());
         XSync(m_dpy, False);
         m_rows.clear();
+    }
+
+    // The rows given (a character, or two, on the first two levels; nothing, to free a
+    // code), in one change of the map over the codes from the lowest of them to the highest:
+    // a target takes in one notice of it rather than one a code. The change is made through
+    // XKB, the codes between written back exactly as the server holds them: written through
+    // the core protocol, keys of more levels or groups than a core row shows (the keypad's
+    // among them) would be changed.
+    void writeRows(const std::map<KeyCode, Row>& rows)
+    {
+        if (rows.empty())
+            return;
+        XkbDescPtr xkb = XkbGetMap(m_dpy, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd);
+        bool done = false;
+        if (xkb && xkb->map && rows.begin()->first >= xkb->min_key_code &&
+            rows.rbegin()->first <= xkb->max_key_code) {
+            XkbMapChangesRec changes{};
+            bool ok = true;
+            for (const auto& [code, row] : rows) {
+                const KeySym first = row.empty() ? NoSymbol : row[0];
+                if (first == NoSymbol) {
+                    ok = ok && XkbChangeTypesOfKey(xkb, code, 0, XkbGroup1Mask, nullptr, &changes) == Success;
+                    continue;
+                }
+                // Both levels hold a character: a letter alone would otherwise be read as the
+                // pair of its two cases.
+                int types[XkbNumKbdGroups] = {XkbTwoLevelIndex, XkbTwoLevelIndex, XkbTwoLevelIndex,
+                                              XkbTwoLevelIndex};
+                KeySym* syms = nullptr;
+                ok = ok && XkbChangeTypesOfKey(xkb, code, 1, XkbGroup1Mask, types, &changes) == Success &&
+                     (syms = XkbResizeKeySyms(xkb, code, 2)) != nullptr;
+                if (!ok)
+                    break;
+                syms[0] = first;
+                syms[1] = row.size() > 1 && row[1] != NoSymbol ? row[1] : first;
+            }
+            if (ok) {
+                changes.changed = static_cast<unsigned short>(changes.changed | XkbKeySymsMask);
+                changes.first_key_sym = rows.begin()->first;
+                changes.num_key_syms = static_cast<unsigned char>(rows.rbegin()->first - rows.begin()->first + 1);
+                done = XkbChangeMap(m_dpy, xkb, &changes);
+            }
+        }
+        if (xkb)
+            XkbFreeKeyboard(xkb, 0, True);
+        if (done)
+            return;
+        // Without XKB: a code at a time, through the core protocol.
+        for (const auto& [code, row] : rows) {
+            Row r(static_cast<std::size_t>(std::max(m_perCode, 1)), NoSymbol);
+            std::copy_n(row.begin(), std::min(row.size(), r.size()), r.begin());
+            XChangeKeyboardMapping(m_dpy, code, static_cast<int>(r.size()), r.data(), 1);
+        }
+    }
+
+    // What is bound is noted on the display's root window while it is (each code's row as it
+    // is, and as it is about to be): the note ends with the X session it belongs to.
+    Atom noteAtom() { return XInternAtom(m_dpy, "_BAIBAO_HOTKEY_BOUND", False); }
+
+    void noteBound(const std::map<KeyCode, Row>& now, const std::map<KeyCode, Row>& next)
+    {
+        std::vector<long> note;
+        for (const auto* rows : {&now, &next}) {
+            for (const auto& [code, row] : *rows) {
+                note.push_back(code);
+                note.push_back(static_cast<long>(row.size()));
+                for (KeySym sym : row)
+                    note.push_back(static_cast<long>(sym));
+            }
+        }
+        XChangeProperty(m_dpy, DefaultRootWindow(m_dpy), noteAtom(), XA_INTEGER, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(note.data()), static_cast<int>(note.size()));
+    }
+
+    // Frees the codes an earlier run noted as bound and left so (a run killed in the middle
+    // of a line); a code bound otherwise since, by the player or another program, is left as
+    // it is.
+    void freeLeftOver()
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        const Window root = DefaultRootWindow(m_dpy);
+        if (XGetWindowProperty(m_dpy, root, noteAtom(), 0, 1 << 16, False, XA_INTEGER, &type, &format, &count,
+                               &after, &data) != Success || !data) {
+            return;
+        }
+        std::map<KeyCode, std::vector<Row>> noted;
+        if (type == XA_INTEGER && format == 32) {
+            const auto* v = reinterpret_cast<const long*>(data);
+            for (unsigned long i = 0; i + 2 <= count;) {
+                const long code = v[i];
+                const long n = v[i + 1];
+                if (code < 8 || code > 255 || n < 1 || n > 64 || static_cast<unsigned long>(n) > count - i - 2)
+                    break;
+                noted[static_cast<KeyCode>(code)].emplace_back(v + i + 2, v + i + 2 + n);
+                i += 2 + static_cast<unsigned long>(n);
+            }
+        }
+        XFree(data);
+        int min = 0, max = 0;
+        XDisplayKeycodes(m_dpy, &min, &max);
+        std::map<KeyCode, Row> freed;
+        for (const auto& [code, rows] : noted) {
+            if (code < min || code > max)
+                continue;
+            int per = 0;
+            KeySym* now = XGetKeyboardMapping(m_dpy, code, 1, &per);
+            if (!now)
+                continue;
+            const Row current(now, now + std::max(per, 0));
+            XFree(now);
+            // The row as noted, on the two levels a binding uses (the server shows a row of
+            // one group on the columns of the others as well).
+            const auto same = [&current](const Row& r) {
+                for (std::size_t l = 0; l < 2; ++l) {
+                    const KeySym want = l < r.size() && r[l] != NoSymbol ? r[l] : (r.empty() ? NoSymbol : r[0]);
+                    if ((l < current.size() ? current[l] : NoSymbol) != want)
+                        return false;
+                }
+                return true;
+            };
+            const bool empty = std::all_of(current.begin(), current.end(), [](KeySym s) { return s == NoSymbol; });
+            if (!empty && std::any_of(rows.begin(), rows.end(), same))
+                freed[code] = Row(current.size(), NoSymbol);
+        }
+        writeRows(freed);
+        XDeleteProperty(m_dpy, root, noteAtom());
+        XSync(m_dpy, False);
     }
 
     struct Direct {
@@ -681,7 +1075,8 @@ private:
     };
     Display* m_dpy;
     Echo m_echo;
-    ImRoundTrip m_im;
+    ImLink& m_im;
+    bool m_imLost = false; // the server went away, or stopped answering, in this line
     bool m_viaIm = false; // the target's keys go through an input method server, which is asked
     int m_min = 8;
     int m_max = 255;
@@ -712,12 +1107,14 @@ public:
             m_poll = nullptr;
             return;
         }
+        XSetIOErrorExitHandler(m_poll, displayLost, nullptr);
         m_f12 = XKeysymToKeycode(m_poll, XK_F12);
         catchEndingSignals();
     }
 
     ~X11Keyboard() override
     {
+        stop();
         {
             std::lock_guard lock(m_mutex);
             m_quit = true;
@@ -740,9 +1137,16 @@ public:
         return (keys[m_f12 / 8] & (1 << (m_f12 % 8))) != 0;
     }
 
+    void stop() override
+    {
+        g_stop = true;
+        std::lock_guard lock(m_mutex);
+        m_jobs.clear();
+    }
+
     void type(std::vector<std::u32string> pieces, bool enter) override
     {
-        if (!m_poll)
+        if (!m_poll || g_stop)
             return;
         Job job;
         for (const std::u32string& p : pieces)
@@ -761,6 +1165,9 @@ private:
     void run()
     {
         Display* d = XOpenDisplay(DisplayString(m_poll));
+        if (d)
+            XSetIOErrorExitHandler(d, displayLost, nullptr);
+        ImLink im;
         for (;;) {
             Job job;
             {
@@ -773,7 +1180,7 @@ private:
             }
             g_typing = true;
             if (d && !g_stop)
-                Typist(d).type(job);
+                Typist(d, im).type(job);
             g_typing = false;
         }
         if (d)

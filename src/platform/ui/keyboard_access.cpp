@@ -27,9 +27,13 @@ Keyboard& keyboard()
         return *k;
     static std::unique_ptr<Keyboard> desktop;
     if (!desktop) {
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
             desktop = makeX11Keyboard();
-        else
+            // Closing the program stops a line at once, while its windows go: no key reaches
+            // the game after that.
+            Keyboard* k = desktop.get();
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [k] { k->stop(); });
+        } else
             desktop = std::make_unique<NoKeyboard>();
     }
     return *desktop;
