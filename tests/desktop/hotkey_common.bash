@@ -63,7 +63,11 @@ keymap_saved() {
 map_changes() { grep -c '^mapped$' mapwatch.out || true; }
 # The key map has changed since map_changes printed $1.
 keymap_changed_since() { [ "$(map_changes)" -gt "$1" ]; }
-keymap_restored() { "$helper" keymap >keymap.after && cmp -s keymap.before keymap.after; }
+# The map is the one saved, but for the code keymap_ignored names, if any.
+keymap_restored() {
+  "$helper" keymap >keymap.after &&
+    cmp -s <(grep -v "^${keymap_ignored:-none} " keymap.before) <(grep -v "^${keymap_ignored:-none} " keymap.after)
+}
 expect_keymap_restored() {
   wait_until 20 keymap_restored || { diff keymap.before keymap.after; fail "the key map was not restored"; }
 }
@@ -87,14 +91,38 @@ ctrl_key() { # key
   xdotool keyup ctrl
 }
 
+# What notepad holds is the text, read through the clipboard (copied again where the copy
+# did not come: a Ctrl lost on its way). (xclip stays behind to serve the clipboard: it
+# must not hold the standard output of a command substitution.)
+notepad_holds() { # text
+  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
+  for _ in 1 2 3; do
+    ctrl_key a
+    ctrl_key c
+    # Wine takes the clipboard a moment before it puts the text there.
+    wait_until 5 bash -c '[ "$(xclip -o -selection clipboard | tr -d "\r")" = "$0" ]' "$1" && return 0
+  done
+  return 1
+}
+
+# Empties notepad (Ctrl+A, Delete), and sees that it is empty: a key typed then is all it
+# holds. That key is left selected, for the line's first key to replace.
+clear_notepad() {
+  xdotool windowactivate --sync "$notepad"
+  for _ in 1 2 3; do
+    ctrl_key a
+    xdotool key Delete
+    xdotool key x
+    notepad_holds x && return 0
+  done
+  fail "notepad could not be emptied: it holds '$(xclip -o -selection clipboard | tr -d '\r')'"
+}
+
 # Empties notepad, presses F12 in it, waits until the line was typed (the key map changed
 # for its last character and is the player's again) and leaves what notepad holds, read
-# through the clipboard, in notepad.out. (xclip stays behind to serve the clipboard: it
-# must not hold the standard output of a command substitution.)
+# through the clipboard, in notepad.out.
 notepad_line() {
-  xdotool windowactivate --sync "$notepad"
-  ctrl_key a
-  xdotool key Delete
+  clear_notepad
   echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
   local changes
   changes=$(map_changes)
@@ -121,7 +149,53 @@ notepad_lines() { # message...
     [ "$got" = "//t#u#b#R${message}" ] || fail "notepad got '$got', expected '//t#u#b#R${message}'"
     expect_keymap_restored
     kill "${pids[-1]}"
+    wait "${pids[-1]}" 2>/dev/null || true
   done
+}
+
+# The same for one line, with the sender already armed.
+expect_notepad_line() { # message, what
+  notepad_line
+  local got
+  got="$(cat notepad.out)"
+  [ "$got" = "//t#u#b#R$1" ] || fail "notepad got '$got', expected '//t#u#b#R$1' ($2)"
+  expect_keymap_restored
+}
+
+# Milliseconds, and the key map as xmodmap prints it (read in a few milliseconds): to time
+# the map's return.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+xmodmap_saved() { xmodmap -pke >xmodmap.before || fail "cannot read the key map"; }
+xmodmap_restored() { xmodmap -pke | cmp -s - xmodmap.before; }
+# The key map is the player's again within a second of the moment (now_ms) given.
+map_back_within_a_second() { # since, what
+  until xmodmap_restored; do
+    [ $(($(now_ms) - $1)) -lt 5000 ] || { "$helper" keymap >keymap.after; diff keymap.before keymap.after; fail "the key map stayed changed ($2)"; }
+  done
+  local took=$(($(now_ms) - $1))
+  [ "$took" -lt 1000 ] || fail "the key map came back $took ms after $2"
+  echo "$2: the key map back within $took ms"
+}
+# The process has ended within a second of the moment given.
+ended_within_a_second() { # pid, since, what
+  until ! kill -0 "$1" 2>/dev/null; do
+    [ $(($(now_ms) - $2)) -lt 5000 ] || fail "the program did not end ($3)"
+    sleep 0.02
+  done
+  local took=$(($(now_ms) - $2))
+  [ "$took" -lt 1000 ] || fail "the program ended $took ms after $3"
+  echo "$3: the program ended within $took ms"
+}
+# Sixty different characters the keyboard lacks: several seconds of typing.
+long_message='一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬东南西北金木水火土日月星云风雨雪霜山川江河湖海天地'
+# Presses F12 in notepad with the sender armed and returns once the typing has started (a
+# spare key code is bound).
+start_notepad_line() {
+  clear_notepad
+  local changes
+  changes=$(map_changes)
+  press_f12
+  wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
 }
 
 # An input method server connected to the programs through XIM, as a session's input-method

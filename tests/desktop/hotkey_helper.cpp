@@ -4,6 +4,9 @@
 //                           standard error once the line edit has the keyboard focus.
 //                           With HOTKEY_RECEIVER_NO_PING set, its window takes no
 //                           window-manager ping, as many older X programs do not.
+//                           With HOTKEY_RECEIVER_LOG set, it also prints "key MS LENGTH"
+//                           on its standard error at each change of its text (MS: the
+//                           monotonic clock, in milliseconds).
 //   hotkey_helper sender    the hot-key sender window of the program, composed and armed:
 //                           队伍, 闪烁 and 下划线, 红色, the message given in the
 //                           environment (HOTKEY_MESSAGE), Enter ticked. Prints "armed",
@@ -15,6 +18,9 @@
 //                           (the X server's mapping notice); ends with the display.
 //   hotkey_helper spares N  leaves only N key codes without a symbol (the others get
 //                           VoidSymbol) and prints how many there were.
+//   hotkey_helper close ID  asks the window ID to close, as the window manager's close
+//                           button does (WM_DELETE_WINDOW), and prints the monotonic clock
+//                           of that moment in milliseconds.
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "clock/ui/hotkey_window.h"
@@ -29,6 +35,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +46,13 @@
 #include <X11/keysym.h>
 
 namespace {
+
+long long monotonicMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Takes the ping out of the protocols the window takes.
 void dropPing(WId window)
@@ -70,6 +84,12 @@ int receiver(QApplication& app)
         std::fflush(stdout);
         app.quit();
     });
+    if (qEnvironmentVariableIsSet("HOTKEY_RECEIVER_LOG")) {
+        QObject::connect(&edit, &QLineEdit::textChanged, &app, [](const QString& text) {
+            std::fprintf(stderr, "key %lld %lld\n", static_cast<long long>(monotonicMs()),
+                         static_cast<long long>(text.size()));
+        });
+    }
     if (qEnvironmentVariableIsSet("HOTKEY_RECEIVER_NO_PING")) {
         edit.winId();
         dropPing(edit.winId());
@@ -202,6 +222,26 @@ int spares(int keep)
     return 0;
 }
 
+int closeWindow(const char* id)
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return 2;
+    const Window w = std::strtoul(id, nullptr, 0);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XSync(d, False);
+    std::printf("%lld\n", monotonicMs());
+    XCloseDisplay(d);
+    return 0;
+}
+
 int caps()
 {
     Display* d = XOpenDisplay(nullptr);
@@ -246,6 +286,8 @@ int main(int argc, char** argv)
         return mapwatch();
     if (argc > 1 && qstrcmp(argv[1], "caps") == 0)
         return caps();
+    if (argc > 2 && qstrcmp(argv[1], "close") == 0)
+        return closeWindow(argv[2]);
     if (argc > 2 && qstrcmp(argv[1], "spares") == 0)
         return spares(std::atoi(argv[2]));
     QApplication app(argc, argv);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The hot-key sender ended in the middle of a line by SIGTERM, SIGINT or SIGHUP: the
-# typing stops, the key map is the player's again within a second of the signal, before
-# the program ends, and the program ends. The line goes to a window that answers the
+# typing stops (the line's Enter never comes), the key map is the player's again within a
+# second of the signal, before the program ends, and the program ends within that second. The line goes to a window that answers the
 # window manager's ping and to one that does not (the sender then times its waits rather
 # than asking the target).
 set -euo pipefail
@@ -11,11 +11,8 @@ source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
 start_window_manager
 keymap_saved
 # Sixty different characters the keyboard lacks: several seconds of typing.
-message='一二三四五六七八九十百千万亿甲乙丙丁戊己庚辛壬癸子丑寅卯辰巳午未申酉戌亥春夏秋冬东南西北金木水火土日月星云风雨雪霜山川江河湖海天地'
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-# The key map as xmodmap prints it: read in a few milliseconds, to time its return.
-xmodmap -pke >xmodmap.before || fail "cannot read the key map"
-xmodmap_restored() { xmodmap -pke | cmp -s - xmodmap.before; }
+message=$long_message
+xmodmap_saved
 
 for case in TERM:ping INT:ping HUP:ping TERM:noping INT:noping HUP:noping; do
   sig=${case%%:*}
@@ -28,14 +25,12 @@ for case in TERM:ping INT:ping HUP:ping TERM:noping INT:noping HUP:noping; do
   wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start ($case)"
   sent=$(now_ms)
   kill -"$sig" "$sender"
-  until xmodmap_restored; do
-    [ $(($(now_ms) - sent)) -lt 5000 ] || { diff keymap.before keymap.after; fail "SIG$sig left the key map changed ($case)"; }
-  done
-  took=$(($(now_ms) - sent))
-  [ "$took" -lt 1000 ] || fail "the key map came back $took ms after SIG$sig ($case)"
-  echo "$case: the key map back within $took ms"
+  map_back_within_a_second "$sent" "SIG$sig ($case)"
   keymap_restored || { diff keymap.before keymap.after; fail "SIG$sig left the key map changed ($case)"; }
-  wait_until 20 bash -c "! kill -0 $sender" || fail "the sender did not end on SIG$sig ($case)"
+  ended_within_a_second "$sender" "$sent" "SIG$sig ($case)"
+  # The line was cut: the receiver, which ends on the line's Enter, got none.
+  stays_false 1 bash -c "! kill -0 $receiver" || fail "the line went on to its Enter after SIG$sig ($case)"
+  [ "$(wc -l <receiver.out)" -eq 0 ] || fail "the receiver got the whole line after SIG$sig ($case)"
   kill "$receiver" 2>/dev/null || true
 done
 echo "PASS"
