@@ -5,7 +5,8 @@
 # skipped) pinyin typed with key presses and committed in the query finds 《出塞》, and
 # pinyin typed while the result box has the focus goes into the query after what stands
 # there, whose search the result box then shows; the typed word never enters the result
-# box, and words typed so end as the same typed in the query box.
+# box, and words typed so, one of them committed or given up with Esc, end as the same
+# typed in the query box.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 start_window_manager
@@ -36,13 +37,15 @@ pids+=($!)
 wait_until 30 fcitx5-remote || { cat fcitx5.log; fail "fcitx5 did not come up on the session bus"; }
 
 cases=(pinyinThroughFcitx pinyinThroughFcitxAsInTheQuery)
+passes=("pinyinThroughFcitx()" "pinyinThroughFcitxAsInTheQuery(yue committed)"
+  "pinyinThroughFcitxAsInTheQuery(yue given up)")
 out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=fcitx "$window_test" "${cases[@]}" 2>&1)" || {
   echo "$out"
   cat fcitx5.log
   exit 1
 }
 echo "$out"
-for c in "${cases[@]}"; do
-  grep -q "^PASS   : PoemWindowTest::$c()" <<<"$out" || fail "$c not run"
+for c in "${passes[@]}"; do
+  grep -qxF "PASS   : PoemWindowTest::$c" <<<"$out" || fail "$c not run"
 done
 echo "1 passed, 0 failed"

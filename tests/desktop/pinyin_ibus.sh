@@ -2,8 +2,8 @@
 # Chinese through ibus with libpinyin, on a D-Bus session bus and in a home of this run's
 # own, under Xvfb with openbox. In 密道 (the window test's case, run here on the xcb
 # platform with ibus's Qt module, where it must pass rather than be skipped) pinyin
-# committed in the query, then typed while the result box has the focus, ends as the same
-# typed in the query box, and the program goes on.
+# committed in the query, then typed while the result box has the focus and committed or
+# given up with Esc, ends as the same typed in the query box, and the program goes on.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 start_window_manager
@@ -35,5 +35,7 @@ out="$(QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus "$window_test" pinyinThroughIbus 2>
   exit 1
 }
 echo "$out"
-grep -q '^PASS   : PoemWindowTest::pinyinThroughIbus()' <<<"$out" || fail "not run"
+for c in "yue committed" "yue given up"; do
+  grep -qxF "PASS   : PoemWindowTest::pinyinThroughIbus($c)" <<<"$out" || fail "pinyinThroughIbus($c) not run"
+done
 echo "1 passed, 0 failed"

@@ -131,8 +131,10 @@ void PoemWindow::answerForQuery(QInputMethodQueryEvent& e) const
 
 void PoemWindow::composeIntoQuery(QInputMethodEvent* e)
 {
-    // An empty event (an input method resetting itself) composes nothing.
-    if (!m_composing && e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0) {
+    // An empty event (an input method resetting itself) composes nothing, nor does what the
+    // input method commits as focusAfterComposing moves the focus.
+    if (m_focusingQuery ||
+        (!m_composing && e->preeditString().isEmpty() && e->commitString().isEmpty() && e->replacementLength() == 0)) {
         e->accept();
         return;
     }
@@ -156,7 +158,13 @@ void PoemWindow::focusAfterComposing()
     // The typing goes on after the committed text, as in the query box, not over the whole
     // query its focus-in selects.
     const int caret = m_query->cursorPosition();
+    // Nothing is being composed now, yet the input method may still hold a composition that
+    // was given up and commit it as the focus moves: ibus's Qt context goes on holding what
+    // its engine has taken back (as on Esc), and moving the focus has Qt commit it. Given up
+    // in the query box, it stays out of the query; so it does here.
+    m_focusingQuery = true;
     m_query->setFocus();
+    m_focusingQuery = false;
     m_query->setCursorPosition(caret);
 }
 

@@ -51,6 +51,7 @@ private:
     QCheckBox* m_keepOnTop = nullptr;     // Check1(0)
     QCheckBox* m_nonConsecutive = nullptr; // Check1(2)
     bool m_composing = false; // a composition begun in the result box is open in the query
+    bool m_focusingQuery = false; // focusAfterComposing is moving the focus to the query
 };
 
 } // namespace puzzles::ui

@@ -85,7 +85,8 @@ protected:
 
 // An input method that acts towards the program as ibus does: it sends what it composes
 // and commits to the focused control, and forgets a composition only once its commit has
-// been handled; when the focus is about to move it commits what it still holds; when the
+// been handled, and not at all when it is given up; when the focus is about to move it
+// commits what it still holds; when the
 // focused control's caret moves (as the result box shows another search) it asks the
 // control about its text, as its update does.
 class ImeLikeIbus : public QObject {
@@ -111,6 +112,13 @@ public:
         e.setCommitString(text);
         send(e);
         m_held.clear();
+    }
+    // The composition given up (Esc): ibus's Qt context takes the composition away from the
+    // control but goes on holding it.
+    void giveUp()
+    {
+        QInputMethodEvent e;
+        send(e);
     }
     int deepest = 0; // the most of its events in progress one within another
     QString told;    // the focused control's text, as last asked
@@ -149,38 +157,55 @@ QString searchShows(const QString& q)
 }
 
 // Three words typed with key presses through the input method, as a player types them: ming
-// in the query, then yue and chun, each committed with Space, with the result box clicked
-// before yue when `throughResultBox`. Gives how the window then stands: the query, its
-// caret and selection, the focused control and the result.
-void typeMingYueChun(QWidget* w, bool throughResultBox, QStringList& after)
+// in the query, then yue ended with `yueEnd` (space commits it, Escape gives it up) and
+// chun committed with Space, with the result box clicked before yue when
+// `throughResultBox`. Gives how the window then stands: the query, its caret and
+// selection, the focused control and the result.
+void typeMingYueChun(QWidget* w, bool throughResultBox, const QString& yueEnd, QStringList& after)
 {
     query(w)->clear();
     QTRY_COMPARE(QApplication::focusWidget(), query(w));
     PreeditWatch composing(query(w));
-    const auto word = [&](const QStringList& letters) {
-        const int before = query(w)->text().size();
+    const auto word = [&](const QStringList& letters, const QString& end) {
+        const QString before = query(w)->text();
         pressKeys(letters);
         QTRY_VERIFY(!composing.shown.isEmpty()); // the pinyin stands in the query box
-        QCOMPARE(query(w)->text().size(), before);
-        pressKeys({"space"});
-        QTRY_VERIFY(query(w)->text().size() > before && composing.shown.isEmpty());
+        QCOMPARE(query(w)->text(), before);
+        pressKeys({end});
+        if (end == QLatin1String("space"))
+            QTRY_VERIFY(query(w)->text().size() > before.size() && composing.shown.isEmpty());
+        else
+            QTRY_VERIFY(composing.shown.isEmpty());
         QTRY_COMPARE(QApplication::focusWidget(), query(w)); // where the typing goes on
+        if (end == QLatin1String("Escape"))
+            QCOMPARE(query(w)->text(), before);
     };
-    word({"m", "i", "n", "g"});
+    word({"m", "i", "n", "g"}, "space");
     if (QTest::currentTestFailed())
         return;
     if (throughResultBox) {
         QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(QApplication::focusWidget(), resultBox(w));
     }
-    word({"y", "u", "e"});
+    word({"y", "u", "e"}, yueEnd);
     if (QTest::currentTestFailed())
         return;
-    word({"c", "h", "u", "n"});
+    word({"c", "h", "u", "n"}, "space");
     if (QTest::currentTestFailed())
         return;
     after = {query(w)->text(), QString::number(query(w)->cursorPosition()), query(w)->selectedText(),
              QApplication::focusWidget()->objectName(), result(w)};
+}
+
+// The desktop cases of ming, yue and chun: how yue ends (the key as xdotool names it) and
+// what the three words leave in the query, as fcitx5's pinyin offers them first (ibus's
+// libpinyin is held only to as many characters).
+void yueEnds()
+{
+    QTest::addColumn<QString>("yueEnd");
+    QTest::addColumn<QString>("leaves");
+    QTest::newRow("yue committed") << "space" << "名约纯";
+    QTest::newRow("yue given up") << "Escape" << "名纯";
 }
 
 QWidget* openPoems()
@@ -504,6 +529,42 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), query(w));
     }
 
+    // Under an input method that acts as ibus does, a composition given up while the result
+    // box has the focus stays given up, as in the query box: the input method still holds
+    // it as the focus goes back to the query, and the query does not take it.
+    void inputMethodGivingUpAsInTheQuery_data()
+    {
+        QTest::addColumn<bool>("throughResultBox");
+        QTest::newRow("in the query") << false;
+        QTest::newRow("through the result box") << true;
+    }
+
+    void inputMethodGivingUpAsInTheQuery()
+    {
+        QFETCH(bool, throughResultBox);
+        QWidget* w = openPoems();
+        ImeLikeIbus ime;
+        ime.compose("ming");
+        ime.commit("名");
+        if (throughResultBox) {
+            QTest::mouseClick(resultBox(w)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+            QCOMPARE(QApplication::focusWidget(), resultBox(w));
+        }
+        PreeditWatch composing(query(w));
+        ime.compose("约");
+        QCOMPARE(composing.shown, QStringLiteral("约"));
+        ime.giveUp();
+        QCOMPARE(composing.shown, QString());
+        QTRY_COMPARE(QApplication::focusWidget(), query(w));
+        QCOMPARE(query(w)->text(), QStringLiteral("名"));
+        ime.compose("chun");
+        ime.commit("纯");
+        QCOMPARE(query(w)->text(), QStringLiteral("名纯"));
+        QCOMPARE(query(w)->cursorPosition(), 2);
+        QCOMPARE(query(w)->selectedText(), QString());
+        QCOMPARE(result(w), searchShows(QStringLiteral("名纯")));
+    }
+
     // Pinyin through a real input method (fcitx5 on the X display; the desktop test sets it
     // up): committed in the query it searches, and composed while the result box has the
     // focus it goes into the query after what stands there, never into the result box.
@@ -542,10 +603,14 @@ private slots:
         QCOMPARE(query(w)->selectedText(), QString());
     }
 
-    // Under fcitx5, ming committed in the query, the result box clicked, yue and chun
-    // committed end as the same typed in the query box, 名约纯.
+    // Under fcitx5, ming committed in the query, the result box clicked, yue committed or
+    // given up (Esc) and chun committed end as the same typed in the query box.
+    void pinyinThroughFcitxAsInTheQuery_data() { yueEnds(); }
+
     void pinyinThroughFcitxAsInTheQuery()
     {
+        QFETCH(QString, yueEnd);
+        QFETCH(QString, leaves);
         if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "fcitx")
             QSKIP("needs an X display with fcitx5 running");
         QWidget* w = openPoems();
@@ -553,32 +618,36 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QStringList inQuery, throughResult;
-        typeMingYueChun(w, false, inQuery);
+        typeMingYueChun(w, false, yueEnd, inQuery);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(inQuery.value(0), QStringLiteral("名约纯"));
-        typeMingYueChun(w, true, throughResult);
+        QCOMPARE(inQuery.value(0), leaves);
+        typeMingYueChun(w, true, yueEnd, throughResult);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(throughResult, inQuery);
     }
 
     // Under ibus with libpinyin, ming committed in the query, the result box clicked, yue
-    // committed there, then chun, end as the same typed in the query box, and the program
-    // goes on. What the dictionary offers first is not fixed
-    // here, only that both ways give the same.
+    // committed or given up (Esc) there, then chun, end as the same typed in the query box,
+    // and the program goes on. What the dictionary offers first is not fixed here, only
+    // that both ways give the same.
+    void pinyinThroughIbus_data() { yueEnds(); }
+
     void pinyinThroughIbus()
     {
+        QFETCH(QString, yueEnd);
+        QFETCH(QString, leaves);
         if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariable("QT_IM_MODULE") != "ibus")
             QSKIP("needs an X display with ibus running");
         QWidget* w = openPoems();
         QTRY_COMPARE_WITH_TIMEOUT(ibusEngine(), QStringLiteral("libpinyin"), 20000);
         QStringList inQuery, throughResult;
-        typeMingYueChun(w, false, inQuery);
+        typeMingYueChun(w, false, yueEnd, inQuery);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(inQuery.value(0).size(), 3);
-        typeMingYueChun(w, true, throughResult);
+        QCOMPARE(inQuery.value(0).size(), leaves.size());
+        typeMingYueChun(w, true, yueEnd, throughResult);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(throughResult, inQuery);
