@@ -143,6 +143,10 @@ int ignoreXError(Display*, XErrorEvent*) { return 0; }
 // thread saw it first, without running its exit handlers on the typing thread (which would
 // wait for that thread itself).
 void displayLost(Display*, void*) { _exit(1); }
+// Xlib's own reaction comes first and ends the program itself (exit, on whichever thread
+// saw the loss): it is left to each display's handler instead, which is displayLost for
+// ours and Xlib's exit for others.
+int displayLostNoted(Display*) { return 0; }
 
 KeySym keysymOf(char32_t c)
 {
@@ -1098,6 +1102,7 @@ public:
     X11Keyboard()
     {
         XSetErrorHandler(ignoreXError);
+        XSetIOErrorHandler(displayLostNoted);
         m_poll = XOpenDisplay(nullptr);
         if (!m_poll)
             return;
