@@ -343,6 +343,19 @@ Atom imServerSelection(Display* d)
     return listed && XGetSelectionOwner(d, selection) != None ? selection : None;
 }
 
+// One message on the link; false where the other end has gone.
+bool linkSend(int fd, char c)
+{
+    for (;;) {
+        const ssize_t n = ::send(fd, &c, 1, MSG_NOSIGNAL);
+        if (n == 1)
+            return true;
+        if (n < 0 && errno == EINTR)
+            continue;
+        return false;
+    }
+}
+
 class ImLink {
 public:
     ImLink() = default;
@@ -455,17 +468,7 @@ private:
         return true;
     }
 
-    bool send(char c)
-    {
-        for (;;) {
-            const ssize_t n = ::send(m_fd, &c, 1, MSG_NOSIGNAL);
-            if (n == 1)
-                return true;
-            if (n < 0 && errno == EINTR)
-                continue;
-            return false;
-        }
-    }
+    bool send(char c) { return linkSend(m_fd, c); }
 
     // The next message of the link, or 0 where there is none in time, the link is lost,
     // the server has given up its selection, or the program is ending.
@@ -514,18 +517,6 @@ private:
 std::atomic<bool> g_imGone{false};
 void imDestroyed(XIM, XPointer, XPointer) { g_imGone = true; }
 int imIoError(Display*) { _exit(1); }
-
-bool linkSend(int fd, char c)
-{
-    for (;;) {
-        const ssize_t n = ::send(fd, &c, 1, MSG_NOSIGNAL);
-        if (n == 1)
-            return true;
-        if (n < 0 && errno == EINTR)
-            continue;
-        return false;
-    }
-}
 
 [[noreturn]] void imLinkMain(int fd)
 {
@@ -615,11 +606,19 @@ public:
     {
         // What a run that could not give the map back left bound is freed first, before
         // the player's map is read.
-        freeLeftOver();
+        const bool freed = freeLeftOver();
         if (!waitForModifiersUp())
             return;
         m_im.update(m_dpy);
         readMap();
+        // The target takes in that change of the map before the line's keys, as after a
+        // binding.
+        if (freed) {
+            if (m_echo.available())
+                handled(true);
+            else
+                sleepFor(kBindSettle);
+        }
         // With Caps Lock on, the target would read "hELLO" for "Hello": the lock is
         // released for the typing and put back after it.
         const bool locked = capsLocked();
@@ -1013,8 +1012,8 @@ private:
 
     // Frees the codes an earlier run noted as bound and left so (a run killed in the middle
     // of a line); a code bound otherwise since, by the player or another program, is left as
-    // it is.
-    void freeLeftOver()
+    // it is. Whether any was freed.
+    bool freeLeftOver()
     {
         Atom type = None;
         int format = 0;
@@ -1023,7 +1022,7 @@ private:
         const Window root = DefaultRootWindow(m_dpy);
         if (XGetWindowProperty(m_dpy, root, noteAtom(), 0, 1 << 16, False, XA_INTEGER, &type, &format, &count,
                                &after, &data) != Success || !data) {
-            return;
+            return false;
         }
         std::map<KeyCode, std::vector<Row>> noted;
         if (type == XA_INTEGER && format == 32) {
@@ -1067,6 +1066,7 @@ private:
         writeRows(freed);
         XDeleteProperty(m_dpy, root, noteAtom());
         XSync(m_dpy, False);
+        return !freed.empty();
     }
 
     struct Direct {

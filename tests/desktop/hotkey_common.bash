@@ -129,6 +129,11 @@ notepad_line() {
   press_f12
   wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
   wait_until 30 keymap_restored || fail "the typing did not end"
+  read_notepad
+}
+
+# What notepad holds, once the typing has ended, into notepad.out.
+read_notepad() {
   # Copied again where the copy did not come (a Ctrl lost on its way).
   for _ in 1 2 3; do
     ctrl_key a

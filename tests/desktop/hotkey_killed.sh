@@ -2,7 +2,8 @@
 # A run of the program killed (SIGKILL) half a second into its longest line cannot give
 # the key map back; the next run frees what it left bound before it reads the player's
 # map: its line arrives whole in Wine's notepad, and the map is then exactly the one from
-# before the killed run. A code the player binds meanwhile is left as the player bound it.
+# before the killed run. A code the player binds meanwhile is left as the player bound it,
+# and the rest freed.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
@@ -24,9 +25,29 @@ kill_mid_line() {
   wait "$killed" 2>/dev/null || true
   ! keymap_restored || fail "the killed run left nothing bound: nothing to try"
 }
+# The note of what a run has bound, on the root window, as it changes: a line with its value
+# for each binding, "not found" once it is removed.
+# (The property's name is made known to the X server first: xprop watches no unknown name.)
+xprop -root -f _BAIBAO_HOTKEY_BOUND 8s -set _BAIBAO_HOTKEY_BOUND - && xprop -root -remove _BAIBAO_HOTKEY_BOUND ||
+  fail "cannot name the note"
+xprop -root -notype -spy _BAIBAO_HOTKEY_BOUND >notes.out 2>&1 &
+pids+=($!)
+wait_until 10 grep -q . notes.out || fail "cannot watch the root window"
+# The line after a killed run: the run first frees what the killed one left and removes its
+# note, which gives the player's map back before its own first binding; the line has ended
+# once a note of its own has come and gone, and the map is the player's.
+typing_over() {
+  tail -n +$((notes + 1)) notes.out | awk '/=/ { noted = 1; over = 0 } /not found/ { over = noted } END { exit !over }' &&
+    keymap_restored
+}
 next_run_line() { # message, what
   start_sender "$1"
-  notepad_line
+  clear_notepad
+  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
+  notes=$(wc -l <notes.out)
+  press_f12
+  wait_until 30 typing_over || fail "the typing did not end ($2)"
+  read_notepad
   [ "$(cat notepad.out)" = "//t#u#b#R$1" ] || fail "notepad got '$(cat notepad.out)', expected '//t#u#b#R$1' ($2)"
   kill "${pids[-1]}"
   wait "${pids[-1]}" 2>/dev/null || true
@@ -35,8 +56,8 @@ next_run_line() { # message, what
 kill_mid_line
 next_run_line 'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' "after a run killed mid-line"
 expect_keymap_restored
-next_run_line '你好，长安城' "the run after that"
-expect_keymap_restored
+start_sender '你好，长安城'
+expect_notepad_line '你好，长安城' "the run after that"
 
 # Killed again; the player binds one of the codes it left bound before the next run.
 kill_mid_line
