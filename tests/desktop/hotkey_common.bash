@@ -83,11 +83,14 @@ start_notepad() {
   notepad=$(xdotool search --onlyvisible --name 'Notepad$' | head -n1)
 }
 
-# Ctrl with a key, the Ctrl press and release each a command of its own: an input method
-# between the keyboard and the target can drop a modifier given faster.
+# Ctrl with a key, the Ctrl press and release each a command of its own, each once notepad
+# has handled the key before (an input method between the keyboard and notepad, as ibus's,
+# may hand keys back out of order with the modifiers around them).
 ctrl_key() { # key
   xdotool keydown ctrl
+  "$helper" settle "$notepad" || fail "notepad does not answer"
   xdotool key "$1"
+  "$helper" settle "$notepad" || fail "notepad does not answer"
   xdotool keyup ctrl
 }
 
@@ -108,7 +111,7 @@ notepad_holds() { # text
 # Empties notepad (Ctrl+A, Delete), and sees that it is empty: a key typed then is all it
 # holds. That key is left selected, for the line's first key to replace.
 clear_notepad() {
-  xdotool windowactivate --sync "$notepad"
+  x_ask xdotool windowactivate --sync "$notepad" >/dev/null || fail "cannot give notepad the focus"
   for _ in 1 2 3; do
     ctrl_key a
     xdotool key Delete

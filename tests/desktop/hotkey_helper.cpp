@@ -18,6 +18,11 @@
 //                           (the X server's mapping notice); ends with the display.
 //   hotkey_helper spares N  leaves only N key codes without a symbol (the others get
 //                           VoidSymbol) and prints how many there were.
+//   hotkey_helper settle ID returns once the window ID (which takes the window manager's
+//                           ping) has handled every key it was given, with the input method
+//                           server XMODIFIERS names between them, if one runs: a ping, two
+//                           round trips of an input context of its own on that server, and
+//                           two pings more. Fails after ten seconds.
 //   hotkey_helper close ID  asks the window ID to close, as the window manager's close
 //                           button does (WM_DELETE_WINDOW), and prints the monotonic clock
 //                           of that moment in milliseconds.
@@ -36,13 +41,17 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <chrono>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <unistd.h>
 #include <X11/keysym.h>
 
 namespace {
@@ -222,6 +231,57 @@ int spares(int keep)
     return 0;
 }
 
+// Sends the window a ping and waits for its answer.
+bool pinged(Display* d, Window w, long n)
+{
+    const Atom protocols = XInternAtom(d, "WM_PROTOCOLS", False);
+    const Atom ping = XInternAtom(d, "_NET_WM_PING", False);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = w;
+    e.xclient.message_type = protocols;
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(ping);
+    e.xclient.data.l[1] = CurrentTime;
+    e.xclient.data.l[2] = static_cast<long>(w);
+    e.xclient.data.l[3] = n;
+    XSendEvent(d, w, False, NoEventMask, &e);
+    XFlush(d);
+    for (;;) {
+        XEvent r;
+        XNextEvent(d, &r);
+        if (r.type == ClientMessage && r.xclient.message_type == protocols &&
+            static_cast<Atom>(r.xclient.data.l[0]) == ping && r.xclient.data.l[3] == n)
+            return true;
+    }
+}
+
+int settle(const char* id)
+{
+    alarm(10);
+    std::setlocale(LC_ALL, "");
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return 2;
+    const Window w = std::strtoul(id, nullptr, 0);
+    XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+    pinged(d, w, 1);
+    const char* mods = std::getenv("XMODIFIERS");
+    if (mods && std::strstr(mods, "@im=") && XSupportsLocale() && XSetLocaleModifiers("")) {
+        if (XIM im = XOpenIM(d, nullptr, nullptr, nullptr)) {
+            const Window own = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+            XIC ic = XCreateIC(im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow, own,
+                               XNFocusWindow, own, nullptr);
+            for (int i = 0; ic && i < 2; ++i)
+                if (char* left = XmbResetIC(ic))
+                    XFree(left);
+        }
+    }
+    pinged(d, w, 2);
+    pinged(d, w, 3);
+    return 0;
+}
+
 int closeWindow(const char* id)
 {
     Display* d = XOpenDisplay(nullptr);
@@ -286,6 +346,8 @@ int main(int argc, char** argv)
         return mapwatch();
     if (argc > 1 && qstrcmp(argv[1], "caps") == 0)
         return caps();
+    if (argc > 2 && qstrcmp(argv[1], "settle") == 0)
+        return settle(argv[2]);
     if (argc > 2 && qstrcmp(argv[1], "close") == 0)
         return closeWindow(argv[2]);
     if (argc > 2 && qstrcmp(argv[1], "spares") == 0)
