@@ -40,18 +40,32 @@ void typeChinese(QWidget* target, const QString& text)
     }
 }
 
-// Runs a program of the desktop (xdotool, fcitx5-remote) and gives its output.
-QString run(const QString& program, const QStringList& args)
+// Runs a program of the desktop (xdotool, fcitx5-remote) and gives its output; `ok`, where
+// given, tells whether it ran to the end with a status of 0, and what it wrote on stderr
+// is passed on as a warning.
+QString run(const QString& program, const QStringList& args, bool* ok = nullptr)
 {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(10000))
+    const bool finished = p.waitForFinished(10000);
+    if (!finished)
         qWarning("%s did not finish", qPrintable(program));
+    const QString errors = QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+    if (!errors.isEmpty())
+        qWarning("%s: %s", qPrintable(program), qPrintable(errors));
+    if (ok)
+        *ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
-// Keys pressed on the X server, as the player's keyboard sends them to the input method.
-void pressKeys(const QStringList& keys) { run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys); }
+// Keys pressed on the X server, as the player's keyboard sends them to the input method;
+// false when xdotool could not press them.
+bool pressKeys(const QStringList& keys)
+{
+    bool ok = false;
+    run(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys, &ok);
+    return ok;
+}
 
 // The state fcitx5 gives the input context that has the focus: 1 off, 2 composing.
 QString inputMethodState() { return run(QStringLiteral("fcitx5-remote"), {}); }
@@ -168,10 +182,16 @@ void typeMingYueChun(QWidget* w, bool throughResultBox, const QString& yueEnd, Q
     PreeditWatch composing(query(w));
     const auto word = [&](const QStringList& letters, const QString& end) {
         const QString before = query(w)->text();
-        pressKeys(letters);
-        QTRY_VERIFY(!composing.shown.isEmpty()); // the pinyin stands in the query box
+        const QString typing = letters.join(QString()) + (throughResultBox ? " (through the result box)" : "");
+        QVERIFY2(pressKeys(letters), qPrintable("xdotool did not press " + typing));
+        // The pinyin stands in the query box.
+        QTRY_VERIFY2(!composing.shown.isEmpty(),
+                     qPrintable(QStringLiteral("no composition of %1: the query holds \"%2\", the focus is on %3")
+                                    .arg(typing, query(w)->text(),
+                                         QGuiApplication::focusObject() ? QGuiApplication::focusObject()->objectName()
+                                                                        : QStringLiteral("nothing"))));
         QCOMPARE(query(w)->text(), before);
-        pressKeys({end});
+        QVERIFY2(pressKeys({end}), qPrintable("xdotool did not press " + end));
         if (end == QLatin1String("space"))
             QTRY_VERIFY(query(w)->text().size() > before.size() && composing.shown.isEmpty());
         else
