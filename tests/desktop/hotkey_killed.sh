@@ -58,6 +58,8 @@ next_run_line 'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!'
 expect_keymap_restored
 start_sender '你好，长安城'
 expect_notepad_line '你好，长安城' "the run after that"
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
 
 # Killed again; the player binds one of the codes it left bound before the next run.
 kill_mid_line
