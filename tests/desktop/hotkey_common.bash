@@ -85,12 +85,14 @@ start_notepad() {
 
 # Ctrl with a key, the Ctrl press and release each a command of its own, each once notepad
 # has handled the key before (an input method between the keyboard and notepad, as ibus's,
-# may hand keys back out of order with the modifiers around them).
+# may hand keys back out of order with the modifiers around them). Where notepad or the
+# input method does not answer in time, the key goes all the same (the reading back is
+# tried again where a copy does not come).
 ctrl_key() { # key
   xdotool keydown ctrl
-  "$helper" settle "$notepad" || fail "notepad does not answer"
+  "$helper" settle "$notepad" || echo "notepad did not answer before Ctrl+$1"
   xdotool key "$1"
-  "$helper" settle "$notepad" || fail "notepad does not answer"
+  "$helper" settle "$notepad" || echo "notepad did not answer after Ctrl+$1"
   xdotool keyup ctrl
 }
 

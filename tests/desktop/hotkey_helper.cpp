@@ -22,7 +22,7 @@
 //                           ping) has handled every key it was given, with the input method
 //                           server XMODIFIERS names between them, if one runs: a ping, two
 //                           round trips of an input context of its own on that server, and
-//                           two pings more. Fails after thirty seconds.
+//                           two pings more. Fails after ten seconds.
 //   hotkey_helper close ID  asks the window ID to close, as the window manager's close
 //                           button does (WM_DELETE_WINDOW), and prints the monotonic clock
 //                           of that moment in milliseconds.
@@ -258,7 +258,7 @@ bool pinged(Display* d, Window w, long n)
 
 int settle(const char* id)
 {
-    alarm(30);
+    alarm(10);
     std::setlocale(LC_ALL, "");
     Display* d = XOpenDisplay(nullptr);
     if (!d)
