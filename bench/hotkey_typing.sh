@@ -51,12 +51,6 @@ plain() { # count: that many small letters
   printf %s "${s:0:$1}"
 }
 
-clear_notepad() {
-  xdotool windowactivate --sync "$notepad"
-  ctrl_key a
-  xdotool key Delete
-  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
-}
 # Polls finer than wait_until: what is timed here is a few hundred milliseconds.
 until_true() { for _ in $(seq 1 3000); do "$@" >/dev/null 2>&1 && return 0; sleep 0.02; done; return 1; }
 holds() { [ "$(xclip -o -selection clipboard | tr -d '\r\n')" = "$1" ]; }
@@ -101,8 +95,7 @@ sender_line() { # message
   until_true map_back
   read_back "$prefix$1"
   # The program's single-instance lock goes with it, before the next is started.
-  kill "${pids[-1]}"
-  wait "${pids[-1]}" 2>/dev/null || true
+  end_sender
 }
 floor_line() { # count of keys
   local line

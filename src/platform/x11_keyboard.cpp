@@ -611,14 +611,8 @@ public:
             return;
         m_im.update(m_dpy);
         readMap();
-        // The target takes in that change of the map before the line's keys, as after a
-        // binding.
-        if (freed) {
-            if (m_echo.available())
-                handled(true);
-            else
-                sleepFor(kBindSettle);
-        }
+        if (freed)
+            takeInMapChange();
         // With Caps Lock on, the target would read "hELLO" for "Hello": the lock is
         // released for the typing and put back after it.
         const bool locked = capsLocked();
@@ -830,9 +824,14 @@ private:
                 m_rows[code] = row;
         }
         XSync(m_dpy, False);
-        // The target reads the change of the map before the keys that follow it; one that
-        // is not asked may take it in late. Through an input method, the server and the
-        // target both take in the change before the next key is typed.
+        takeInMapChange();
+    }
+
+    // After a change of the map, before the keys that follow it: the target reads the change
+    // before them, but one that is not asked may take it in late. Through an input method,
+    // the server and the target both take in the change before the next key is typed.
+    void takeInMapChange()
+    {
         if (!m_echo.available())
             sleepFor(kBindSettle);
         else if (m_im.available())

@@ -9,9 +9,7 @@ source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
 start_window_manager
 keymap_saved
 xmodmap_saved
-HOTKEY_SENDER_ROLE=program start_sender "$long_message"
-sender=${pids[-1]}
-main=$(window_of "$main_title") || fail "no main window"
+start_program_sender "$long_message"
 changes=$(map_changes)
 HOTKEY_RECEIVER_LOG=1 press_f12_in_receiver
 wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"

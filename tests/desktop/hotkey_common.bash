@@ -10,6 +10,20 @@ fail() {
   exit 1
 }
 
+# Ends the sender started last, before another is started.
+end_sender() {
+  kill "${pids[-1]}"
+  wait "${pids[-1]}" 2>/dev/null || true
+}
+
+# The program itself as the sender, armed through its own windows; $sender and its main
+# window $main, which a test may close.
+start_program_sender() { # message
+  HOTKEY_SENDER_ROLE=program start_sender "$1"
+  sender=${pids[-1]}
+  main=$(window_of "$main_title") || fail "no main window"
+}
+
 # A command started in the background by a script ignores SIGINT; the sender is started
 # as from a desktop, with every signal at its default.
 # HOTKEY_SENDER_ROLE=program arms it through the program's own windows instead.
@@ -124,16 +138,20 @@ clear_notepad() {
 }
 
 # Empties notepad, presses F12 in it, waits until the line was typed (the key map changed
-# for its last character and is the player's again) and leaves what notepad holds, read
-# through the clipboard, in notepad.out.
-notepad_line() {
+# for its last character and is the player's again; or, where given, until the condition
+# holds) and leaves what notepad holds, read through the clipboard, in notepad.out.
+notepad_line() { # [condition: the typing has ended]
   clear_notepad
   echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
   local changes
   changes=$(map_changes)
   press_f12
-  wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
-  wait_until 30 keymap_restored || fail "the typing did not end"
+  if [ $# -gt 0 ]; then
+    wait_until 30 "$@" || fail "the typing did not end"
+  else
+    wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
+    wait_until 30 keymap_restored || fail "the typing did not end"
+  fi
   read_notepad
 }
 
@@ -151,21 +169,18 @@ read_notepad() {
 
 # Each line arrives in notepad as composed, and the key map is the player's again after it.
 notepad_lines() { # message...
-  local message got
+  local message
   for message in "$@"; do
     start_sender "$message"
-    notepad_line
-    got="$(cat notepad.out)"
-    [ "$got" = "//t#u#b#R${message}" ] || fail "notepad got '$got', expected '//t#u#b#R${message}'"
-    expect_keymap_restored
-    kill "${pids[-1]}"
-    wait "${pids[-1]}" 2>/dev/null || true
+    expect_notepad_line "$message" "$message"
+    end_sender
   done
 }
 
-# The same for one line, with the sender already armed.
-expect_notepad_line() { # message, what
-  notepad_line
+# The same for one line, with the sender already armed (and the condition that the typing
+# has ended, where notepad_line is given one).
+expect_notepad_line() { # message, what, [condition...]
+  notepad_line "${@:3}"
   local got
   got="$(cat notepad.out)"
   [ "$got" = "//t#u#b#R$1" ] || fail "notepad got '$got', expected '//t#u#b#R$1' ($2)"

@@ -13,9 +13,7 @@ keymap_saved
 xmodmap_saved
 start_notepad
 
-HOTKEY_SENDER_ROLE=program start_sender "$long_message"
-sender=${pids[-1]}
-main=$(window_of "$main_title") || fail "no main window"
+start_program_sender "$long_message"
 start_notepad_line
 ibus_processes=$(pgrep -f -d ' ' '(^|/)ibus-(daemon|x11)( |$)') || fail "no ibus processes"
 # shellcheck disable=SC2086

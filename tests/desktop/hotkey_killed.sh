@@ -42,24 +42,16 @@ typing_over() {
 }
 next_run_line() { # message, what
   start_sender "$1"
-  clear_notepad
-  echo -n cleared | xclip -selection clipboard >/dev/null 2>&1
   notes=$(wc -l <notes.out)
-  press_f12
-  wait_until 30 typing_over || fail "the typing did not end ($2)"
-  read_notepad
-  [ "$(cat notepad.out)" = "//t#u#b#R$1" ] || fail "notepad got '$(cat notepad.out)', expected '//t#u#b#R$1' ($2)"
-  kill "${pids[-1]}"
-  wait "${pids[-1]}" 2>/dev/null || true
+  expect_notepad_line "$1" "$2" typing_over
+  end_sender
 }
 
 kill_mid_line
 next_run_line 'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' "after a run killed mid-line"
-expect_keymap_restored
 start_sender '你好，长安城'
 expect_notepad_line '你好，长安城' "the run after that"
-kill "${pids[-1]}"
-wait "${pids[-1]}" 2>/dev/null || true
+end_sender
 
 # Killed again; the player binds one of the codes it left bound before the next run.
 kill_mid_line
@@ -70,6 +62,5 @@ xmodmap -e "keycode $player_code = F20" || fail "cannot bind a key"
 # The key map compared from here on is the player's but for that code, which must keep F20.
 keymap_ignored=$player_code
 next_run_line '长安城外 Q&A!' "with a code the player bound since"
-expect_keymap_restored
 grep -q "^$player_code ffd1 " keymap.after || fail "the code the player bound was changed: $(grep "^$player_code " keymap.after)"
 echo "PASS"
