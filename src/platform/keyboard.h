@@ -30,4 +30,10 @@ public:
 // that is not available when there is no such display.
 std::unique_ptr<Keyboard> makeX11Keyboard();
 
+// The typing talks to the input method server through a process of its own: this program
+// started again with the arguments "--xim-link FD PID" (its socket, and the program that
+// started it). Where the arguments say so, runs that link and ends the process; otherwise
+// returns at once. Every program that types calls it first thing in main.
+void runInputMethodLinkIfAsked(int argc, char* argv[]);
+
 } // namespace platform

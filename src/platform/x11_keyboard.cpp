@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <clocale>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -300,7 +302,7 @@ private:
 constexpr auto kImOpenWait = 5000ms;  // starting the process and opening the method
 constexpr auto kImAnswerWait = 3000ms; // one round trip of a server that is still there
 constexpr auto kImOwnerCheck = 50ms;  // how often the server's selection is looked at
-constexpr char kImLinkVariable[] = "BAIBAO_XIM_LINK_FD";
+constexpr char kImLinkArgument[] = "--xim-link";
 constexpr int kImLinkFd = 3;
 // The link's messages, a byte each.
 constexpr char kImReady = 'R';   // the method and the context are open
@@ -427,17 +429,11 @@ private:
             if (theirs < 0)
                 return false;
         }
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, kImLinkVariable, sizeof kImLinkVariable - 1) != 0)
-                env.emplace_back(*e);
-        env.push_back(std::string(kImLinkVariable) + "=" + std::to_string(kImLinkFd));
-        std::vector<char*> envp;
-        for (std::string& s : env)
-            envp.push_back(s.data());
-        envp.push_back(nullptr);
-        char arg0[] = "baibao-xim";
-        char* argv[] = {arg0, nullptr};
+        std::string self = program_invocation_name;
+        std::string flag = kImLinkArgument;
+        std::string fd = std::to_string(kImLinkFd);
+        std::string parent = std::to_string(getpid());
+        char* argv[] = {self.data(), flag.data(), fd.data(), parent.data(), nullptr};
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
@@ -456,7 +452,7 @@ private:
         posix_spawnattr_setsigdefault(&attr, &defaults);
         posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
         pid_t pid = -1;
-        const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, &attr, argv, envp.data());
+        const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, &attr, argv, environ);
         posix_spawnattr_destroy(&attr);
         posix_spawn_file_actions_destroy(&actions);
         ::close(theirs);
@@ -518,9 +514,12 @@ std::atomic<bool> g_imGone{false};
 void imDestroyed(XIM, XPointer, XPointer) { g_imGone = true; }
 int imIoError(Display*) { _exit(1); }
 
-[[noreturn]] void imLinkMain(int fd)
+[[noreturn]] void imLinkMain(int fd, pid_t parent)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // The program may have ended before the signal was asked for.
+    if (getppid() != parent)
+        _exit(1);
     setlocale(LC_ALL, "");
     XSetErrorHandler(ignoreXError);
     XSetIOErrorHandler(imIoError);
@@ -582,15 +581,6 @@ int imIoError(Display*) { _exit(1); }
             _exit(0);
     }
 }
-
-// This program started as the other end of an input method link runs that alone, before
-// anything else of the program is set up.
-[[maybe_unused]] const bool g_imLinkProcess = [] {
-    const char* fd = std::getenv(kImLinkVariable);
-    if (fd && std::atoi(fd) == kImLinkFd)
-        imLinkMain(kImLinkFd);
-    return false;
-}();
 
 struct Job {
     std::u32string text;
@@ -1203,5 +1193,23 @@ private:
 } // namespace
 
 std::unique_ptr<Keyboard> makeX11Keyboard() { return std::make_unique<X11Keyboard>(); }
+
+void runInputMethodLinkIfAsked(int argc, char* argv[])
+{
+    if (argc != 4 || std::strcmp(argv[1], kImLinkArgument) != 0)
+        return;
+    char* end = nullptr;
+    errno = 0;
+    const long fd = std::strtol(argv[2], &end, 10);
+    const bool fdRead = errno == 0 && end != argv[2] && *end == '\0' && fd >= 0 && fd <= 1024;
+    const long parent = std::strtol(argv[3], &end, 10);
+    const bool parentRead = errno == 0 && end != argv[3] && *end == '\0' && parent > 1;
+    struct stat st{};
+    if (!fdRead || !parentRead || fstat(static_cast<int>(fd), &st) != 0 || !S_ISSOCK(st.st_mode)) {
+        std::fprintf(stderr, "%s: %s is given to the program by itself, with a socket\n", argv[0], kImLinkArgument);
+        std::exit(2);
+    }
+    imLinkMain(static_cast<int>(fd), static_cast<pid_t>(parent));
+}
 
 } // namespace platform

@@ -32,6 +32,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/dc_button.h"
 #include "common/ui/forms.h"
+#include "platform/keyboard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -340,6 +341,8 @@ int mapwatch()
 
 int main(int argc, char** argv)
 {
+    // The sender roles type: the typing starts this program again as its input method link.
+    platform::runInputMethodLinkIfAsked(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "keymap") == 0)
         return keymap();
     if (argc > 1 && qstrcmp(argv[1], "mapwatch") == 0)
