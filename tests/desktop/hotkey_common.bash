@@ -67,7 +67,7 @@ press_f12() {
 # the keyboard lacks, which shows that the typing has started however short it is.
 keymap_saved() {
   "$helper" keymap >keymap.before || fail "cannot read the key map"
-  xkb_description >xkb.before || fail "cannot read the keyboard's XKB description"
+  xkb_dump xkb.before || fail "cannot read the keyboard's XKB description"
   if [ -z "${mapwatch:-}" ]; then
     "$helper" mapwatch >mapwatch.out 2>&1 &
     mapwatch=$!
@@ -79,11 +79,14 @@ map_changes() { grep -c '^mapped$' mapwatch.out || true; }
 # The key map has changed since map_changes printed $1.
 keymap_changed_since() { [ "$(map_changes)" -gt "$1" ]; }
 # The keyboard's whole XKB description as xkbcomp writes it (its types, groups, widths and
-# symbols, which the core map does not show), without the key of the code keymap_ignored
-# names, if any: that key's entries of the symbols section are left out (the key's names
-# are those the keycodes section gives the code).
-xkb_description() {
-  xkbcomp -xkb "$DISPLAY" xkb.dump 2>/dev/null || return 1
+# symbols, which the core map does not show), into the file given.
+xkb_dump() { # file
+  xkbcomp -xkb "$DISPLAY" "$1" 2>/dev/null
+}
+# A description so written, without the key of the code keymap_ignored names, if any: that
+# key's entries of the symbols section are left out (the key's names are those the keycodes
+# section gives the code).
+xkb_but_ignored() { # file
   awk -v code="${keymap_ignored:-none}" '
     /^xkb_keycodes/ { section = "keycodes" }
     /^xkb_(types|compatibility|geometry)/ { section = "" }
@@ -96,19 +99,19 @@ xkb_description() {
       skipping = name in ignored
     }
     skipping { if (index($0, "};")) skipping = 0; next }
-    { print }' xkb.dump
+    { print }' "$1"
 }
 # The map is the one saved, but for the code keymap_ignored names, if any: the core map and
 # the keyboard's whole XKB description.
 keymap_restored() {
   "$helper" keymap >keymap.after &&
     cmp -s <(grep -v "^${keymap_ignored:-none} " keymap.before) <(grep -v "^${keymap_ignored:-none} " keymap.after) &&
-    xkb_description >xkb.after && cmp -s xkb.before xkb.after
+    xkb_dump xkb.after && cmp -s <(xkb_but_ignored xkb.before) <(xkb_but_ignored xkb.after)
 }
 expect_keymap_restored() {
   wait_until 20 keymap_restored || {
     diff keymap.before keymap.after
-    diff xkb.before xkb.after
+    diff <(xkb_but_ignored xkb.before) <(xkb_but_ignored xkb.after)
     fail "the key map was not restored"
   }
 }
@@ -374,6 +377,7 @@ killed_on_first_binding() { # [fcitx5 | ibus]
   [ -n "$changed" ] || fail "the killed run left nothing bound ($what): nothing to try"
   "$helper" note >note.out || fail "cannot read the note"
   echo "the killed run left codes $(echo $changed) bound; its note: $(awk '{ print $4 }' note.out | tr '\n' ' ')"
+  [ -s note.out ] || { xprop -root _BAIBAO_HOTKEY_BOUND; fail "no note of what the killed run left bound ($what)"; }
   awk -v pid="$killed" '$1 != pid || $3 != "ended" { bad = 1 } END { exit bad }' note.out ||
     { cat note.out; fail "the note names another run than the killed one, or not as ended ($what)"; }
   local code
