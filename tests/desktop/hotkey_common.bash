@@ -177,7 +177,8 @@ notepad_line() { # [condition: the typing has ended]
   changes=$(map_changes)
   press_f12
   if [ $# -gt 0 ]; then
-    wait_until 30 "$@" || fail "the typing did not end"
+    rm -f typing.why
+    wait_until 30 "$@" || fail "the typing did not end$([ ! -s typing.why ] || echo ": $(cat typing.why)")"
   else
     wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
     wait_until 30 keymap_restored || fail "the typing did not end"
@@ -313,7 +314,7 @@ notes_seen() { wc -l <notes.out; }
 # The line of the process given has ended: since the notes_seen given, a note holding a run
 # of that process has come, the note was removed after it, and the map is the player's.
 # (A line after a killed run first frees what that run left, which may give the map back
-# and remove the note before the line's own binding.)
+# and remove the note before the line's own binding.) What is missing goes to typing.why.
 own_note_over() { # notes seen, pid
   tail -n +$(($1 + 1)) notes.out | awk -v pid="$2" '
     /not found/ { over = own; next }
@@ -323,7 +324,12 @@ own_note_over() { # notes seen, pid
       if (w[1] == 1111641602) for (i = 2; i + 1 <= n; i += 1 + w[i]) if (w[i + 1] == pid) own = 1
       over = 0
     }
-    END { exit !over }' && keymap_restored
+    END {
+      if (!own) print "no note naming process " pid " came on the root window" >"typing.why"
+      else if (!over) print "the note naming process " pid " was not removed" >"typing.why"
+      exit !over
+    }' || return 1
+  keymap_restored || { echo "the key map is not the player's" >typing.why; return 1; }
 }
 
 # The process given and all its descendants, one process id a line.
