@@ -178,10 +178,10 @@ notepad_line() { # [condition: the typing has ended]
   press_f12
   if [ $# -gt 0 ]; then
     rm -f typing.why
-    wait_until 30 "$@" || fail "the typing did not end$([ ! -s typing.why ] || echo ": $(cat typing.why)")"
+    wait_until 30 "$@" || fail "the typing did not end${line_what:+ ($line_what)}$([ ! -s typing.why ] || echo ": $(cat typing.why)")"
   else
-    wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
-    wait_until 30 keymap_restored || fail "the typing did not end"
+    wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start${line_what:+ ($line_what)}"
+    wait_until 30 keymap_restored || fail "the typing did not end${line_what:+ ($line_what)}"
   fi
   read_notepad
 }
@@ -211,7 +211,7 @@ notepad_lines() { # message...
 # The same for one line, with the sender already armed (and the condition that the typing
 # has ended, where notepad_line is given one).
 expect_notepad_line() { # message, what, [condition...]
-  notepad_line "${@:3}"
+  line_what=$2 notepad_line "${@:3}"
   local got
   got="$(cat notepad.out)"
   [ "$got" = "//t#u#b#R$1" ] || fail "notepad got '$got', expected '//t#u#b#R$1' ($2)"
