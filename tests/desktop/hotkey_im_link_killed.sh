@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The typing's link to the input method server (fcitx5 connected through XIM and switched
-# off) is a process of its own that lives on between lines; killed between two lines, the
-# next line notices, starts a new link and arrives whole in Wine's notepad.
+# off) is a process of its own that lives on between lines, and no longer than the program;
+# killed between two lines, the next line notices, starts a new link and arrives whole in
+# Wine's notepad.
 set -euo pipefail
 source "$(dirname "$(readlink -f "$0")")/common.bash" "$@"
 source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
@@ -23,5 +24,7 @@ expect_notepad_line "$message" "the line after the link was killed"
 new_link=$(xim_link_of "$sender") || fail "no input method link of the sender after the line that followed the kill"
 [ "$new_link" != "$link" ] || fail "the link $link is still the sender's after it was killed"
 echo "the link $link killed; the next line went through a new one, $new_link"
+# It lives no longer than the program.
 end_sender
+wait_until 10 process_gone "$new_link" || fail "the link $new_link outlived the program"
 echo "PASS"
