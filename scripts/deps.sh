@@ -9,6 +9,7 @@ packages=(
   libx11-dev libxtst-dev libxcb-randr0-dev
   fonts-wqy-microhei
   xvfb xauth openbox trayer xdotool x11-utils x11-xserver-utils
+  x11-xkb-utils # xkbcomp: the hot-key tests compare the keyboard's whole XKB description
   xfwm4 metacity dbus-daemon # the tray tests run under these window managers as well; xfwm4 needs a session bus
   fcitx5 fcitx5-chinese-addons fcitx5-frontend-qt6 # pinyin through a real input method in a desktop test
   ibus ibus-libpinyin # the same through ibus, and the hot-key line through both input methods

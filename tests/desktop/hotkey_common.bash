@@ -67,6 +67,7 @@ press_f12() {
 # the keyboard lacks, which shows that the typing has started however short it is.
 keymap_saved() {
   "$helper" keymap >keymap.before || fail "cannot read the key map"
+  xkb_dump xkb.before || fail "cannot read the keyboard's XKB description"
   if [ -z "${mapwatch:-}" ]; then
     "$helper" mapwatch >mapwatch.out 2>&1 &
     mapwatch=$!
@@ -77,13 +78,42 @@ keymap_saved() {
 map_changes() { grep -c '^mapped$' mapwatch.out || true; }
 # The key map has changed since map_changes printed $1.
 keymap_changed_since() { [ "$(map_changes)" -gt "$1" ]; }
-# The map is the one saved, but for the code keymap_ignored names, if any.
+# The keyboard's whole XKB description as xkbcomp writes it (its types, groups, widths and
+# symbols, which the core map does not show), into the file given.
+xkb_dump() { # file
+  xkbcomp -xkb "$DISPLAY" "$1" 2>/dev/null
+}
+# A description so written, without the key of the code keymap_ignored names, if any: that
+# key's entries of the symbols section are left out (the key's names are those the keycodes
+# section gives the code).
+xkb_but_ignored() { # file
+  awk -v code="${keymap_ignored:-none}" '
+    /^xkb_keycodes/ { section = "keycodes" }
+    /^xkb_(types|compatibility|geometry)/ { section = "" }
+    /^xkb_symbols/ { section = "symbols" }
+    section == "keycodes" && $0 ~ "^[ \t]*<[^>]+>[ \t]*=[ \t]*" code "[ \t]*;" {
+      name = $0; sub(/^[ \t]*/, "", name); sub(/>.*/, ">", name); ignored[name] = 1
+    }
+    section == "symbols" && !skipping && /^[ \t]*key[ \t]+</ {
+      name = $0; sub(/^[ \t]*key[ \t]+/, "", name); sub(/>.*/, ">", name)
+      skipping = name in ignored
+    }
+    skipping { if (index($0, "};")) skipping = 0; next }
+    { print }' "$1"
+}
+# The map is the one saved, but for the code keymap_ignored names, if any: the core map and
+# the keyboard's whole XKB description.
 keymap_restored() {
   "$helper" keymap >keymap.after &&
-    cmp -s <(grep -v "^${keymap_ignored:-none} " keymap.before) <(grep -v "^${keymap_ignored:-none} " keymap.after)
+    cmp -s <(grep -v "^${keymap_ignored:-none} " keymap.before) <(grep -v "^${keymap_ignored:-none} " keymap.after) &&
+    xkb_dump xkb.after && cmp -s <(xkb_but_ignored xkb.before) <(xkb_but_ignored xkb.after)
 }
 expect_keymap_restored() {
-  wait_until 20 keymap_restored || { diff keymap.before keymap.after; fail "the key map was not restored"; }
+  wait_until 20 keymap_restored || {
+    diff keymap.before keymap.after
+    diff <(xkb_but_ignored xkb.before) <(xkb_but_ignored xkb.after)
+    fail "the key map was not restored"
+  }
 }
 
 # Wine's notepad, in a Wine prefix of this run's own; Wine's first start makes the prefix,
@@ -147,10 +177,11 @@ notepad_line() { # [condition: the typing has ended]
   changes=$(map_changes)
   press_f12
   if [ $# -gt 0 ]; then
-    wait_until 30 "$@" || fail "the typing did not end"
+    rm -f typing.why
+    wait_until 30 "$@" || fail "the typing did not end${line_what:+ ($line_what)}$([ ! -s typing.why ] || echo ": $(cat typing.why)")"
   else
-    wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start"
-    wait_until 30 keymap_restored || fail "the typing did not end"
+    wait_until 10 keymap_changed_since "$changes" || fail "the typing did not start${line_what:+ ($line_what)}"
+    wait_until 30 keymap_restored || fail "the typing did not end${line_what:+ ($line_what)}"
   fi
   read_notepad
 }
@@ -180,7 +211,7 @@ notepad_lines() { # message...
 # The same for one line, with the sender already armed (and the condition that the typing
 # has ended, where notepad_line is given one).
 expect_notepad_line() { # message, what, [condition...]
-  notepad_line "${@:3}"
+  line_what=$2 notepad_line "${@:3}"
   local got
   got="$(cat notepad.out)"
   [ "$got" = "//t#u#b#R$1" ] || fail "notepad got '$got', expected '//t#u#b#R$1' ($2)"
@@ -267,4 +298,105 @@ notepad_through_xim() { # fcitx5 | ibus
     'ab名曰(金)[生] OK' \
     'Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' \
     'a+b^c%d~e(f)g{h}i[j]k{+}{^}{%}{~}{(}{)}{{}{}}(+^%~)[]长'
+}
+
+# The note of bound codes on the root window, watched as it changes (notes.out): a line of
+# its words (in decimal) each time it is set, "not found" each time it is removed.
+# (The property's name is made known to the X server first: xprop watches no unknown name.)
+watch_notes() {
+  xprop -root -f _BAIBAO_HOTKEY_BOUND 8s -set _BAIBAO_HOTKEY_BOUND - && xprop -root -remove _BAIBAO_HOTKEY_BOUND ||
+    fail "cannot name the note"
+  xprop -root -notype -f _BAIBAO_HOTKEY_BOUND 32c -spy _BAIBAO_HOTKEY_BOUND >notes.out 2>&1 &
+  pids+=($!)
+  wait_until 10 grep -q . notes.out || fail "cannot watch the root window"
+}
+notes_seen() { wc -l <notes.out; }
+# The line of the process given has ended: since the notes_seen given, a note holding a run
+# of that process has come, the note was removed after it, and the map is the player's.
+# (A line after a killed run first frees what that run left, which may give the map back
+# and remove the note before the line's own binding.) What is missing goes to typing.why.
+own_note_over() { # notes seen, pid
+  tail -n +$(($1 + 1)) notes.out | awk -v pid="$2" '
+    /not found/ { over = own; next }
+    /=/ {
+      words = $0; sub(/^[^=]*= */, "", words); n = split(words, w, /, */)
+      # The version, then runs: their length, the process id, ...
+      if (w[1] == 1111641602) for (i = 2; i + 1 <= n; i += 1 + w[i]) if (w[i + 1] == pid) own = 1
+      over = 0
+    }
+    END {
+      if (!own) print "no note naming process " pid " came on the root window" >"typing.why"
+      else if (!over) print "the note naming process " pid " was not removed" >"typing.why"
+      exit !over
+    }' || return 1
+  keymap_restored || { echo "the key map is not the player's" >typing.why; return 1; }
+}
+
+# The process given and all its descendants, one process id a line.
+process_tree() { # pid
+  echo "$1"
+  local child
+  for child in $(pgrep -P "$1"); do process_tree "$child"; done
+}
+# The process has ended (its parent may not have reaped it yet).
+process_gone() { # pid
+  [ ! -e "/proc/$1" ] || [ "$(sed 's/^.*) //' "/proc/$1/stat" 2>/dev/null | cut -d' ' -f1)" = Z ]
+}
+# The input method link the typing of the process given runs now (a child started as
+# "--xim-link FD PID"), if there is one.
+xim_link_of() { # pid
+  pgrep -P "$1" -f -- '--xim-link' | head -n1 | grep .
+}
+# When the process started, in clock ticks since boot.
+start_time_of() { # pid
+  sed 's/^.*) //' "/proc/$1/stat" | cut -d' ' -f20
+}
+
+# A run killed (SIGKILL) while its line is still on its first binding, without an input
+# method or through the one named (fcitx5 connected through XIM and switched off): the
+# line's few characters the keyboard lacks come first, then letters for seconds, so the
+# codes bound for them stay bound; the run is killed once they are. The note on the root
+# window names the killed run as ended, with every code it left changed; the next run frees
+# them and types its line whole into Wine's notepad, and the map (the core map and the XKB
+# description) is then exactly the one from before the killed run.
+killed_on_first_binding() { # [fcitx5 | ibus]
+  start_window_manager
+  local lacking='长安城外金木水火' letters='' what='without an input method'
+  if [ $# -gt 0 ]; then
+    start_xim "$1"
+    lacking='长安城外'
+    what="through $1"
+  fi
+  for _ in $(seq 1 9); do letters+=abcdefghijklmnopqrstuvwxyz; done
+  keymap_saved
+  watch_notes
+  start_notepad
+
+  start_sender "$lacking$letters"
+  local killed=${pids[-1]}
+  start_notepad_line
+  kill -KILL "$killed"
+  wait "$killed" 2>/dev/null || true
+  "$helper" keymap >keymap.killed || fail "cannot read the key map"
+  local changed
+  changed=$(awk 'NR == FNR { was[$1] = $0; next } was[$1] != $0 { print $1 }' keymap.before keymap.killed)
+  [ -n "$changed" ] || fail "the killed run left nothing bound ($what): nothing to try"
+  "$helper" note >note.out || fail "cannot read the note"
+  echo "the killed run left codes $(echo $changed) bound; its note: $(awk '{ print $4 }' note.out | tr '\n' ' ')"
+  [ -s note.out ] || { xprop -root _BAIBAO_HOTKEY_BOUND; fail "no note of what the killed run left bound ($what)"; }
+  awk -v pid="$killed" '$1 != pid || $3 != "ended" { bad = 1 } END { exit bad }' note.out ||
+    { cat note.out; fail "the note names another run than the killed one, or not as ended ($what)"; }
+  local code
+  for code in $changed; do
+    awk -v code="$code" '$4 == code { found = 1 } END { exit !found }' note.out ||
+      { cat note.out; fail "the note does not name code $code, which the killed run left bound ($what)"; }
+  done
+
+  local message='Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!' notes
+  start_sender "$message"
+  notes=$(notes_seen)
+  expect_notepad_line "$message" "the next run, after one killed on its first binding ($what)" \
+    own_note_over "$notes" "${pids[-1]}"
+  [ -z "$("$helper" note)" ] || { "$helper" note; fail "codes are still noted after the next run's line ($what)"; }
+  end_sender
 }

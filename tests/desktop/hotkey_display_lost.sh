@@ -19,6 +19,7 @@ changes=$(map_changes)
 press_f12_in_receiver
 wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
 kill -KILL "$xvfb"
+wait_until 20 bash -c "! kill -0 $sender" || fail "the program did not end within 20 s of the X server's end"
 status=0
 wait "$sender" 2>/dev/null || status=$?
 [ "$status" -lt 128 ] || fail "the program ended by signal $((status - 128)) as the X server went"

@@ -16,6 +16,11 @@
 //   hotkey_helper caps      prints "on" or "off", the state of Caps Lock.
 //   hotkey_helper mapwatch  prints "watching", then "mapped" each time the key map changes
 //                           (the X server's mapping notice); ends with the display.
+//   hotkey_helper note      prints the note of bound key codes on the root window, one line
+//                           per noted code: "PID TOKEN alive|ended CODE" (PID and TOKEN of
+//                           the run that bound it, in decimal; alive while the run's
+//                           selection has an owner). Prints nothing where there is no note
+//                           or it is of another version.
 //   hotkey_helper spares N  leaves only N key codes without a symbol (the others get
 //                           VoidSymbol) and prints how many there were.
 //   hotkey_helper settle ID returns once the window ID (which takes the window manager's
@@ -32,6 +37,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/dc_button.h"
 #include "common/ui/forms.h"
+#include "platform/key_map_note.h"
 #include "platform/keyboard.h"
 
 #include <QApplication>
@@ -43,6 +49,7 @@
 #include <QTimer>
 #include <chrono>
 #include <clocale>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -203,6 +210,38 @@ int keymap()
     return 0;
 }
 
+int note()
+{
+    Display* d = XOpenDisplay(nullptr);
+    if (!d)
+        return 2;
+    const Atom name = XInternAtom(d, "_BAIBAO_HOTKEY_BOUND", False);
+    const Atom noteType = XInternAtom(d, "_BAIBAO_HOTKEY_NOTE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::uint32_t> words;
+    if (XGetWindowProperty(d, DefaultRootWindow(d), name, 0, 1 << 20, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data && type == noteType && format == 32) {
+        // Xlib hands format-32 data over as longs.
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            words.push_back(static_cast<std::uint32_t>(longs[i]));
+    }
+    if (data)
+        XFree(data);
+    for (const platform::NotedRun& run : platform::decodeKeyMapNote(words)) {
+        const Atom selection = XInternAtom(d, platform::runSelectionName(run.token).c_str(), True);
+        const bool alive = selection != None && XGetSelectionOwner(d, selection) != None;
+        for (const platform::NotedCode& c : run.codes)
+            std::printf("%u %u %s %u\n", run.pid, run.token, alive ? "alive" : "ended", c.code);
+    }
+    XCloseDisplay(d);
+    return 0;
+}
+
 int spares(int keep)
 {
     Display* d = XOpenDisplay(nullptr);
@@ -347,6 +386,8 @@ int main(int argc, char** argv)
         return keymap();
     if (argc > 1 && qstrcmp(argv[1], "mapwatch") == 0)
         return mapwatch();
+    if (argc > 1 && qstrcmp(argv[1], "note") == 0)
+        return note();
     if (argc > 1 && qstrcmp(argv[1], "caps") == 0)
         return caps();
     if (argc > 2 && qstrcmp(argv[1], "settle") == 0)

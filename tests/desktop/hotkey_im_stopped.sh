@@ -9,22 +9,22 @@ source "$(dirname "$(readlink -f "$0")")/hotkey_common.bash" "$@"
 
 start_window_manager
 start_xim ibus
+ibus_daemon=${pids[-1]}
 keymap_saved
 xmodmap_saved
 start_notepad
 
 start_program_sender "$long_message"
 start_notepad_line
-ibus_processes=$(pgrep -f -d ' ' '(^|/)ibus-(daemon|x11)( |$)') || fail "no ibus processes"
-# shellcheck disable=SC2086
-kill -STOP $ibus_processes
-trap 'kill -CONT $ibus_processes 2>/dev/null || true; cleanup' EXIT
+# ibus as this test started it: the daemon and what it runs.
+mapfile -t ibus_processes < <(process_tree "$ibus_daemon")
+trap 'kill -CONT "${ibus_processes[@]}" 2>/dev/null || true; cleanup' EXIT
+kill -STOP "${ibus_processes[@]}"
 sent=$(now_ms)
 "$helper" close "$main" >/dev/null || fail "cannot close the main window"
 map_back_within_a_second "$sent" "the close with ibus stopped"
 ended_within_a_second "$sender" "$sent" "the close with ibus stopped"
-# shellcheck disable=SC2086
-kill -CONT $ibus_processes
+kill -CONT "${ibus_processes[@]}"
 
 message='Hi #3 (金)[生]{丽}+^%~ 百千万亿 ABC xyz 长安城外 Q&A!'
 start_sender "$message"
