@@ -13,6 +13,7 @@ start_window_manager
 keymap_saved
 
 start_sender "$long_message"
+sender=${pids[-1]}
 changes=$(map_changes)
 press_f12_in_receiver
 wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
@@ -24,7 +25,8 @@ done
 wait_until 60 bash -c "! kill -0 $receiver" || fail "the line did not end"
 [ "$(cat receiver.out)" = "//t#u#b#R$long_message" ] || fail "the line came as '$(cat receiver.out)'"
 expect_keymap_restored
-end_sender
+kill "$sender"
+wait "$sender" 2>/dev/null || true
 
 start_sender "$long_message"
 killed=${pids[-1]}
