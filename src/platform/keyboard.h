@@ -21,8 +21,10 @@ public:
     // line still being typed. Waits first (a few seconds at most) until no Shift, Ctrl,
     // Alt or Super key is held; a line that would meet a held modifier is not typed.
     virtual void type(std::vector<std::u32string> pieces, bool enter) = 0;
-    // The program is ending: the line being typed stops at once (no key is typed after
-    // this), the key map is the player's again, and no line is typed from now on.
+    // The program is ending: only asks the typing to stop. The line being typed stops before
+    // its next key, lines still queued are dropped and no line is typed from now on; the
+    // typing then gives the key map back at once, without waiting for the target (the
+    // keyboard's end waits for the typing to be over).
     virtual void stop() {}
 };
 
