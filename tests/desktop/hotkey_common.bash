@@ -85,14 +85,14 @@ xkb_dump() { # file
 }
 # A description so written, without the key of the code keymap_ignored names, if any: that
 # key's entries of the symbols section are left out (the key's names are those the keycodes
-# section gives the code).
+# section gives the code; a code without a name is written as <>, like every other such code).
 xkb_but_ignored() { # file
   awk -v code="${keymap_ignored:-none}" '
     /^xkb_keycodes/ { section = "keycodes" }
     /^xkb_(types|compatibility|geometry)/ { section = "" }
-    /^xkb_symbols/ { section = "symbols" }
+    /^xkb_symbols/ { section = "symbols"; if (code != "none" && !named) ignored["<>"] = 1 }
     section == "keycodes" && $0 ~ "^[ \t]*<[^>]+>[ \t]*=[ \t]*" code "[ \t]*;" {
-      name = $0; sub(/^[ \t]*/, "", name); sub(/>.*/, ">", name); ignored[name] = 1
+      name = $0; sub(/^[ \t]*/, "", name); sub(/>.*/, ">", name); ignored[name] = 1; named = 1
     }
     section == "symbols" && !skipping && /^[ \t]*key[ \t]+</ {
       name = $0; sub(/^[ \t]*key[ \t]+/, "", name); sub(/>.*/, ">", name)
@@ -329,7 +329,14 @@ own_note_over() { # notes seen, pid
       else if (!over) print "the note naming process " pid " was not removed" >"typing.why"
       exit !over
     }' || return 1
-  keymap_restored || { echo "the key map is not the player's" >typing.why; return 1; }
+  keymap_restored || {
+    {
+      echo "the key map is not the player's:"
+      diff keymap.before keymap.after
+      diff <(xkb_but_ignored xkb.before) <(xkb_but_ignored xkb.after)
+    } >typing.why
+    return 1
+  }
 }
 
 # The process given and all its descendants, one process id a line.

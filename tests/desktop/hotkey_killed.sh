@@ -44,9 +44,17 @@ end_sender
 
 # Killed again; the player binds one of the codes it left bound before the next run.
 kill_mid_line
-# One of the codes it left bound, as it noted them on the root window.
-player_code=$("$helper" note | awk -v pid="$killed" '$1 == pid && $3 == "ended" { print $4; exit }')
-[ -n "$player_code" ] || { "$helper" note; fail "the killed run left no note of what it bound"; }
+# One of the codes it left bound, as it noted them on the root window: one with a key name,
+# where there is one, so that the rest of the keyboard's XKB description stays compared
+# (the codes without a name all stand in it as <>).
+noted_left=$("$helper" note | awk -v pid="$killed" '$1 == pid && $3 == "ended" { print $4 }')
+[ -n "$noted_left" ] || { "$helper" note; fail "the killed run left no note of what it bound"; }
+xkb_dump xkb.killed || fail "cannot read the keyboard's XKB description"
+player_code=$(awk -v noted="$noted_left" '
+  /^xkb_keycodes/ { on = 1 }
+  on && /^};/ { on = 0 }
+  on && /^[ \t]*<[^>]+>[ \t]*=[ \t]*[0-9]+;/ { code = $NF; sub(/;/, "", code); named[code] = 1 }
+  END { n = split(noted, c, /[ \n]+/); for (i = 1; i <= n; i++) if (c[i] in named) { print c[i]; exit } print c[1] }' xkb.killed)
 xmodmap -e "keycode $player_code = F20" || fail "cannot bind a key"
 # The key map compared from here on is the player's but for that code, which must keep F20.
 keymap_ignored=$player_code
