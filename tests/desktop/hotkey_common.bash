@@ -320,7 +320,7 @@ own_note_over() { # notes seen, pid
     /not found/ { over = own; next }
     /=/ {
       words = $0; sub(/^[^=]*= */, "", words); n = split(words, w, /, */)
-      # The version, then runs: their length, the process id, ...
+      # The version (0x42424E02), then the runs: each its length, its process id, ...
       if (w[1] == 1111641602) for (i = 2; i + 1 <= n; i += 1 + w[i]) if (w[i + 1] == pid) own = 1
       over = 0
     }
