@@ -242,8 +242,9 @@ std::map<KeyCode, bool> KeyMap::change(const std::map<KeyCode, KeyShape>& shapes
     // The row a code shows in the core map once it has its shape: the bound characters, or
     // nothing.
     const auto wanted = [](const KeyShape& s) {
-        return s.syms.empty() || s.syms[0] == NoSymbol ? std::vector<KeySym>{}
-                                                       : std::vector<KeySym>{s.syms[0], s.syms[1]};
+        if (s.syms.empty() || s.syms[0] == NoSymbol)
+            return std::vector<KeySym>{};
+        return std::vector<KeySym>{s.syms[0], s.syms.size() > 1 ? s.syms[1] : s.syms[0]};
     };
     const auto check = [&] {
         Rows rows = coreRows();
