@@ -61,7 +61,8 @@ void TargetPing::collect()
     }
 }
 
-bool TargetPing::waitFor(long n, std::chrono::steady_clock::time_point deadline)
+bool TargetPing::waitFor(long n, std::chrono::steady_clock::time_point deadline,
+                         const std::function<bool()>& goingOn)
 {
     for (;;) {
         collect();
@@ -69,7 +70,7 @@ bool TargetPing::waitFor(long n, std::chrono::steady_clock::time_point deadline)
             return true;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || m_stop.requested())
+        if (left.count() <= 0 || m_stop.requested() || !goingOn())
             return false;
         pollfd fd{ConnectionNumber(m_dpy), POLLIN, 0};
         poll(&fd, 1, static_cast<int>(std::min<long long>(left.count(), 20)));

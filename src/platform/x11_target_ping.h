@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <functional>
 
 namespace platform {
 
@@ -25,8 +26,9 @@ public:
 
     // Sends a ping; its number.
     long send();
-    // Waits until ping n is answered, or the deadline, or the stop; whether it was answered.
-    bool waitFor(long n, std::chrono::steady_clock::time_point deadline);
+    // Waits until ping n is answered, or the deadline, or the stop, or until goingOn (asked
+    // every few milliseconds) says false; whether it was answered.
+    bool waitFor(long n, std::chrono::steady_clock::time_point deadline, const std::function<bool()>& goingOn);
 
 private:
     // Takes in the answers that have come, without waiting.

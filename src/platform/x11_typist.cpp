@@ -274,9 +274,23 @@ bool Typist::handled(bool force)
     // rounds follow the last of them.
     const int imRounds = m_im.available() ? kImRounds : 0;
     const int rounds = imRounds > 0 ? imRounds + kEchoRounds - 1 : kEchoRounds;
+    // A target that waits on a server that has gone is not waited out: the keys it handed the
+    // server are lost with it, and the line stops (the server is looked at every 50 ms).
+    auto nextLook = Clock::now() + 50ms;
+    bool there = true;
+    const auto serverThere = [this, imRounds, &nextLook, &there] {
+        if (imRounds == 0 || Clock::now() < nextLook)
+            return there;
+        nextLook = Clock::now() + 50ms;
+        return there = m_im.serverThere(m_dpy);
+    };
     for (int round = 0; round < rounds; ++round) {
-        if (!m_ping.waitFor(m_ping.send(), deadline)) {
-            m_ping.fail();
+        if (!m_ping.waitFor(m_ping.send(), deadline, serverThere)) {
+            if (!there) {
+                m_im.close();
+                m_imLost = true;
+            } else
+                m_ping.fail();
             return false;
         }
         if (round < imRounds && !imRoundTrip())

@@ -116,6 +116,11 @@ void XimLink::update(Display* d)
     close();
 }
 
+bool XimLink::serverThere(Display* d) const
+{
+    return m_pid > 0 && XGetSelectionOwner(d, m_selection) == m_owner;
+}
+
 bool XimLink::roundTrip(Display* d)
 {
     if (!available())

@@ -40,6 +40,8 @@ public:
     void update(Display* d);
 
     bool available() const { return m_pid > 0; }
+    // Whether the server of the link still owns its selection (false without a link).
+    bool serverThere(Display* d) const;
 
     // Returns once the server has handled every request it was given before this one; false
     // (and the link closed) where it has gone or did not answer in time, or the typing is
