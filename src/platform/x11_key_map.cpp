@@ -219,6 +219,13 @@ void KeyMap::writeNote(const std::vector<NotedRun>& runs)
                     reinterpret_cast<const unsigned char*>(longs.data()), static_cast<int>(longs.size()));
 }
 
+void KeyMap::writeOwnNote(std::vector<NotedRun> runs, std::vector<NotedCode> codes)
+{
+    std::erase_if(runs, [this](const NotedRun& r) { return r.token == m_run.token(); });
+    runs.push_back({static_cast<std::uint32_t>(getpid()), m_run.token(), std::move(codes)});
+    writeNote(runs);
+}
+
 KeyMap::Rows KeyMap::coreRows()
 {
     Rows rows;
@@ -311,9 +318,7 @@ void KeyMap::bind(const std::map<KeyCode, BoundRow>& rows)
         XkbFreeKeyboard(xkb, 0, True);
     // The note comes first: a run that ends before the map is given back leaves it for the
     // next run to free what it names. Each code with what it types now and is about to.
-    std::vector<NotedRun> runs = readNote();
-    std::erase_if(runs, [this](const NotedRun& r) { return r.token == m_run.token(); });
-    NotedRun own{static_cast<std::uint32_t>(getpid()), m_run.token(), {}};
+    std::vector<NotedCode> own;
     for (const auto& [code, original] : m_original) {
         NotedCode c{code, original, {}};
         if (const BoundRow* now = boundRow(code))
@@ -321,10 +326,9 @@ void KeyMap::bind(const std::map<KeyCode, BoundRow>& rows)
         if (const auto next = rows.find(code); next != rows.end())
             c.rows.push_back(next->second);
         if (!c.rows.empty())
-            own.codes.push_back(std::move(c));
+            own.push_back(std::move(c));
     }
-    runs.push_back(std::move(own));
-    writeNote(runs);
+    writeOwnNote(readNote(), std::move(own));
 
     std::map<KeyCode, KeyShape> shapes;
     for (const auto& [code, row] : rows)
@@ -350,16 +354,13 @@ void KeyMap::restore()
     const std::map<KeyCode, bool> done = change(shapes);
     // The note goes on naming what stays bound (a change the server refused), for the next
     // line to free.
-    std::vector<NotedRun> runs = readNote();
-    std::erase_if(runs, [this](const NotedRun& r) { return r.token == m_run.token(); });
-    NotedRun own{static_cast<std::uint32_t>(getpid()), m_run.token(), {}};
+    std::vector<NotedCode> own;
     for (const auto& [code, original] : m_original) {
         const auto at = done.find(code);
         if (at != done.end() && !at->second)
-            own.codes.push_back({code, original, {m_bound.at(code)}});
+            own.push_back({code, original, {m_bound.at(code)}});
     }
-    runs.push_back(std::move(own));
-    writeNote(runs);
+    writeOwnNote(readNote(), std::move(own));
     m_original.clear();
     m_bound.clear();
 }

@@ -32,7 +32,8 @@ private:
     std::uint32_t m_token = 0;
 };
 
-struct DirectKey {
+// A key code typed with or without Shift.
+struct KeyStroke {
     KeyCode code;
     bool shift;
 };
@@ -52,7 +53,7 @@ public:
     // Reads the player's map: the keys of the main block that type a character with nothing
     // or with Shift held (with nothing only, where firstLevelOnly), and the lowest spare codes.
     void read(bool firstLevelOnly, std::size_t spareCount);
-    const std::map<KeySym, DirectKey>& direct() const { return m_direct; }
+    const std::map<KeySym, KeyStroke>& direct() const { return m_direct; }
     const std::vector<KeyCode>& spares() const { return m_spares; }
     // Symbols per code in the core map (2 or more where Shift reaches a second level).
     int perCode() const { return m_perCode; }
@@ -71,6 +72,8 @@ private:
 
     std::vector<NotedRun> readNote();
     void writeNote(const std::vector<NotedRun>& runs);
+    // Writes the note with this run's entry replaced by the codes given.
+    void writeOwnNote(std::vector<NotedRun> runs, std::vector<NotedCode> codes);
     // The core rows of every key code.
     Rows coreRows();
     // Gives the codes their shapes (XKB), or their rows (core request) where the server
@@ -80,7 +83,7 @@ private:
     Display* m_dpy;
     const RunMark& m_run;
     int m_perCode = 1;
-    std::map<KeySym, DirectKey> m_direct;
+    std::map<KeySym, KeyStroke> m_direct;
     std::vector<KeyCode> m_spares;
     std::map<KeyCode, KeyShape> m_original; // the codes bound in this line, as they were
     std::map<KeyCode, BoundRow> m_bound;    // and what they type now

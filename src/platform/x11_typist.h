@@ -44,10 +44,6 @@ private:
     void tap(KeyCode kc, bool shift);
     void restoreMap();
 
-    struct Bound {
-        KeyCode code;
-        bool shift;
-    };
     Display* m_dpy;
     const TypingStop& m_stop;
     TargetPing m_ping;
@@ -57,7 +53,7 @@ private:
     bool m_viaIm = false;  // the target's keys go through an input method server, which is asked
     KeyCode m_shift = 0;
     std::size_t m_half = 0;                        // the half of the spare codes to bind next
-    std::map<KeySym, Bound> m_bound;               // what the bound codes type now
+    std::map<KeySym, KeyStroke> m_bound;           // what the bound codes type now
     std::vector<Clock::time_point> m_lastBoundTap; // per half
     std::vector<int> m_binds;                      // per half, how often it was bound
     std::size_t m_keys = 0;                        // key taps in this line

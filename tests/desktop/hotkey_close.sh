@@ -10,9 +10,7 @@ start_window_manager
 keymap_saved
 xmodmap_saved
 start_program_sender "$long_message"
-changes=$(map_changes)
-HOTKEY_RECEIVER_LOG=1 press_f12_in_receiver
-wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
+HOTKEY_RECEIVER_LOG=1 start_receiver_line
 sent=$(now_ms)
 closed=$("$helper" close "$main") || fail "cannot close the main window"
 map_back_within_a_second "$sent" "the close"

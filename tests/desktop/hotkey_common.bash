@@ -51,6 +51,14 @@ press_f12_in_receiver() {
   press_f12
 }
 
+# The same, and returns once the typing has started (a spare key code is bound).
+start_receiver_line() { # [what, for the failure message]
+  local changes
+  changes=$(map_changes)
+  press_f12_in_receiver
+  wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start${1:+ ($1)}"
+}
+
 # F12 pressed once the sender listens, and held until it has seen it.
 sender_says() { grep -c "^$1\$" sender.out || true; }
 sender_listening() { [ "$(sender_says listening)" -eq "$(sender_says typed)" ]; }

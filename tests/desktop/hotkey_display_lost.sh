@@ -15,9 +15,7 @@ start_window_manager
 keymap_saved
 start_sender "$long_message"
 sender=${pids[-1]}
-changes=$(map_changes)
-press_f12_in_receiver
-wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
+start_receiver_line
 kill -KILL "$xvfb"
 wait_until 20 bash -c "! kill -0 $sender" || fail "the program did not end within 20 s of the X server's end"
 status=0

@@ -19,10 +19,8 @@ for case in TERM:ping INT:ping HUP:ping TERM:noping INT:noping HUP:noping; do
   if [ "${case#*:}" = noping ]; then export HOTKEY_RECEIVER_NO_PING=1; else unset HOTKEY_RECEIVER_NO_PING; fi
   start_sender "$message"
   sender=${pids[-1]}
-  changes=$(map_changes)
-  press_f12_in_receiver
   # Mid-line: a spare key code is bound.
-  wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start ($case)"
+  start_receiver_line "$case"
   sent=$(now_ms)
   kill -"$sig" "$sender"
   map_back_within_a_second "$sent" "SIG$sig ($case)"

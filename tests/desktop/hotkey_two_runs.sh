@@ -14,9 +14,7 @@ keymap_saved
 
 start_sender "$long_message"
 sender=${pids[-1]}
-changes=$(map_changes)
-press_f12_in_receiver
-wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
+start_receiver_line
 for _ in 1 2 3; do
   got=$(free_left_over "$@")
   [ "$got" = "nothing freed" ] || fail "a run still typing was freed under ($got)"
@@ -30,9 +28,7 @@ wait "$sender" 2>/dev/null || true
 
 start_sender "$long_message"
 killed=${pids[-1]}
-changes=$(map_changes)
-press_f12_in_receiver
-wait_until 20 keymap_changed_since "$changes" || fail "the typing did not start"
+start_receiver_line
 kill -KILL "$killed"
 wait "$killed" 2>/dev/null || true
 ! keymap_restored || fail "the killed run left nothing bound: nothing to try"
